@@ -1,0 +1,109 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/math/vector.h"
+
+namespace Tarvo {
+
+/// What is known of the build and of the machine that it runs on.
+struct DeviceFacts {
+    std::string applicationId;
+    std::string applicationName;
+    std::string applicationVersion;
+    /// Tells builds of one version apart.
+    std::string buildId;
+    std::string platform;
+    std::string model;
+    std::string name;
+};
+
+/// The user's language and country as the system spells them, such as "en" and "US".
+struct DeviceLocale {
+    std::string language;
+    std::string country;
+};
+
+/// The system's answer to a request for the advertising id.
+struct AdvertisingId {
+    std::string id;
+    bool trackingEnabled = false;
+};
+
+/// The kinds of haptic feedback.
+enum class VibrationStyle {
+    DEFAULT,
+    VIBRATE,
+    LIGHT,
+    MEDIUM,
+    HEAVY,
+    SELECTION,
+    SUCCESS,
+    WARNING,
+    FAILURE,
+};
+
+/// A reminder that the system shows after a delay.
+struct Notification {
+    int id = 0;
+    std::chrono::milliseconds delay{};
+    std::string title;
+    std::string message;
+    std::string icon;
+    /// The accent colour as 0xRRGGBB.
+    int color = 0;
+};
+
+/// The memory that the process holds, in bytes.
+struct MemoryUsage {
+    std::uint64_t resident = 0;
+    std::uint64_t heapUsed = 0;
+    std::uint64_t heapReserved = 0;
+};
+
+/// What a finished program wrote.
+struct ProgramOutput {
+    std::string output;
+    std::string errors;
+};
+
+/// The machine's facts and small services. One that the machine lacks does nothing.
+class Device {
+public:
+    virtual ~Device() = default;
+
+    virtual const DeviceFacts& facts() const = 0;
+    virtual DeviceLocale locale() const = 0;
+    /// A zone name such as "Asia/Seoul"; empty when it is not known.
+    virtual std::string timeZoneId() const = 0;
+    virtual MemoryUsage memoryUsage() const = 0;
+
+    /// Whether there is a network. It says nothing about any one host.
+    virtual bool IsReachable() const = 0;
+    virtual bool IsInstalled(const std::string& applicationId) const = 0;
+
+    /// Calls `onAnswer` now or in a later frame; returns false instead where there is no such id.
+    virtual bool RequestAdvertisingId(std::function<void(const AdvertisingId&)> onAnswer) = 0;
+
+    virtual void OpenUrl(const std::string& url) = 0;
+    virtual void SetClipboard(const std::string& text) = 0;
+
+    virtual void Vibrate(VibrationStyle style) = 0;
+    virtual void CancelVibration() = 0;
+    /// In units of gravity; about (0, -1, 0) for an upright device at rest.
+    virtual Vec3 acceleration() const = 0;
+
+    /// Replaces a waiting notification of the same id.
+    virtual void ScheduleNotification(const Notification& notification) = 0;
+    virtual void CancelNotifications() = 0;
+
+    /// Runs a program, without a shell, to its end. Throws when it cannot be started.
+    virtual ProgramOutput RunProgram(const std::string& program,
+                                     const std::vector<std::string>& arguments) = 0;
+};
+
+}  // namespace Tarvo
