@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/math/vector.h"
+
+namespace Tarvo {
+
+class FontFace;
+struct DrawList;
+struct ImageView;
+
+/// The machine's screen, and its readers of picture and font files.
+class Display {
+public:
+    virtual ~Display() = default;
+
+    /// In pixels.
+    virtual Vec2i size() const = 0;
+
+    /// While nobody can see the screen, frames draw nothing.
+    virtual bool visible() const = 0;
+
+    /// Whether the screen has lost the picture last presented, so that it needs even the same
+    /// again.
+    virtual bool needsRepaint() const = 0;
+
+    virtual void Present(const DrawList& list) = 0;
+
+    /// Lends `use` the pixels that the bytes of an image file hold. Answers false if they hold
+    /// none.
+    virtual bool DecodeImage(std::string_view bytes, const std::function<void(ImageView)>& use) = 0;
+
+    /// Empty when the picture cannot be encoded.
+    virtual std::string EncodePng(ImageView image) = 0;
+
+    /// Null when the file is no font. The face may outlive the display.
+    virtual std::unique_ptr<FontFace> OpenFont(const std::filesystem::path& file) = 0;
+};
+
+}  // namespace Tarvo
