@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Tarvo {
+
+/// The application's resources of type `T` by path: settings tables, fonts, pictures. Scene-object
+/// templates have their own register in `Template`.
+template <class T>
+class Resources {
+public:
+    using Loader = std::function<std::shared_ptr<T>()>;
+
+    /// `loader` runs when the resource is first asked for.
+    static void Register(const std::string& path, Loader loader) {
+        entries_[path] = {std::move(loader), nullptr};
+    }
+
+    /// The resource at `path`, or null.
+    static std::shared_ptr<T> Load(std::string_view path) {
+        const auto found = entries_.find(path);
+        if (found == entries_.end()) return nullptr;
+        Entry& entry = found->second;
+        if (!entry.loaded) entry.loaded = entry.loader();
+        return entry.loaded;
+    }
+
+private:
+    struct Entry {
+        Loader loader;
+        std::shared_ptr<T> loaded;
+    };
+
+    static inline std::map<std::string, Entry, std::less<>> entries_;
+};
+
+}  // namespace Tarvo

@@ -1,0 +1,18 @@
+#include "engine/base/type_name.h"
+
+#include <cstdlib>
+#include <memory>
+
+#include <cxxabi.h>
+
+namespace Tarvo {
+
+std::string ShortTypeName(const std::type_info& type) {
+    const std::unique_ptr<char, decltype(&std::free)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
+    const std::string name = demangled ? demangled.get() : type.name();
+    const std::size_t lastScope = name.rfind("::", name.find('<'));
+    return lastScope == std::string::npos ? name : name.substr(lastScope + 2);
+}
+
+}  // namespace Tarvo

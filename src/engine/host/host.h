@@ -1,0 +1,32 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+
+namespace Tarvo {
+
+/// Everything that the machine must supply. A process has one host at a time.
+class Host {
+public:
+    /// Throws `std::logic_error` when no host exists.
+    static Host& current();
+
+    Host();
+    virtual ~Host();
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    virtual std::chrono::system_clock::time_point CalendarNow() const = 0;
+
+    /// Where all chance comes from.
+    virtual std::uint64_t seed() const = 0;
+
+    /// The writable folder of the player's data.
+    virtual const std::filesystem::path& dataFolder() const = 0;
+
+    /// The read-only folder of the baked assets.
+    virtual const std::filesystem::path& assetFolder() const = 0;
+};
+
+}  // namespace Tarvo
