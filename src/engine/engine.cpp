@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/audio/audio_controller.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "engine/host/host.h"
@@ -13,7 +14,10 @@ bool quitRequested = false;
 
 }  // namespace
 
-Engine::Engine(Host& host) : host_(host) {
+Engine::Engine(Host& host)
+    : host_(host),
+      audio_(std::make_unique<AudioController>(host.audio(),
+                                               ReadAudioCatalog(host.assetFolder() / "sounds"))) {
     Random::SeedAll(host_.seed());
 }
 
@@ -27,6 +31,7 @@ Engine::~Engine() {
 void Engine::RunFrame(double elapsed) {
     World& world = World::instance();
     Time::BeginFrame(elapsed);
+    audio_->Update(static_cast<float>(elapsed));
 
     world.RunFirstFrameHooks();
     world.RunFixedSteps();

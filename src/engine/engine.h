@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
+
 namespace Tarvo {
 
+class AudioController;
 class Host;
 
 /// The frame loop. One exists at a time, within the life of its host; when it ends, so does every
@@ -22,6 +25,7 @@ public:
 
 private:
     Host& host_;
+    std::unique_ptr<AudioController> audio_;
 };
 
 }  // namespace Tarvo

@@ -6,6 +6,8 @@
 
 namespace Tarvo {
 
+class AudioDevice;
+
 /// Everything that the machine must supply. A process has one host at a time.
 class Host {
 public:
@@ -27,6 +29,8 @@ public:
 
     /// The read-only folder of the baked assets.
     virtual const std::filesystem::path& assetFolder() const = 0;
+
+    virtual AudioDevice& audio() = 0;
 };
 
 }  // namespace Tarvo

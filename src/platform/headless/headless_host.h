@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/host/host.h"
+#include "platform/headless/recording_audio_device.h"
 
 namespace Tarvo {
 
@@ -17,8 +18,10 @@ public:
     std::uint64_t seed() const override { return 1; }
     const std::filesystem::path& dataFolder() const override { return dataFolder_; }
     const std::filesystem::path& assetFolder() const override { return assetFolder_; }
+    RecordingAudioDevice& audio() override { return audio_; }
 
 private:
+    RecordingAudioDevice audio_;
     std::chrono::system_clock::time_point now_{std::chrono::seconds(1'750'000'000)};
     std::filesystem::path dataFolder_;
     std::filesystem::path assetFolder_ =

@@ -45,7 +45,7 @@ Artwork Render(Composer& composer, const Element& drawing, const fs::path& file,
     if (border[0] + border[2] >= width || border[1] + border[3] >= height) {
         throw std::runtime_error("the borders leave no middle");
     }
-    return {name, RenderSvg(svg.ToXml(), width, height), border};
+    return {name, RenderSvg(svg.ToXml(), width, height), border, svg.Attribute("data-alias")};
 } catch (const std::exception& error) {
     throw std::runtime_error(fmt::format("{}: '{}': {}", file.string(), name, error.what()));
 }

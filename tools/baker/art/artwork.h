@@ -15,6 +15,8 @@ struct Artwork {
     Picture picture;
     /// The nine-slice borders in pixels: left, top, right, bottom.
     std::array<int, 4> border;
+    /// A second name for the same pixels, from the attribute `data-alias`; usually empty.
+    std::string alias;
 };
 
 /// Renders the drawings of a folder of `assets/art`, in the order of their files. A file whose root

@@ -83,9 +83,12 @@ void WriteAtlas(std::vector<Artwork> artworks, const std::filesystem::path& file
         page.Draw().Save(file.parent_path() / name);
         index += fmt::format("page {} {} {}\n", name, page.width, page.height);
         for (const auto& [artwork, x, y] : page.placements) {
-            index += fmt::format("sprite {} {} {} {} {} {}\n", artwork->name, x, y,
-                                 artwork->picture.width(), artwork->picture.height(),
-                                 fmt::join(artwork->border, " "));
+            for (const std::string& sprite : {artwork->name, artwork->alias}) {
+                if (sprite.empty()) continue;
+                index += fmt::format("sprite {} {} {} {} {} {}\n", sprite, x, y,
+                                     artwork->picture.width(), artwork->picture.height(),
+                                     fmt::join(artwork->border, " "));
+            }
         }
     }
     if (!(std::ofstream(file) << index << std::flush)) {

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/host/audio_device.h"
+
+namespace Tarvo {
+
+/// A silent audio device that notes what it is asked to play.
+class RecordingAudioDevice final : public AudioDevice {
+public:
+    /// The sound that a channel was last given. `id` is empty once it has been stopped.
+    struct Channel {
+        std::string id;
+        float volume = 0;
+        bool isPaused = false;
+    };
+
+    /// The ids of all sounds started, oldest first.
+    std::vector<std::string> played;
+    std::array<Channel, MUSIC_CHANNEL + 1> channels;
+
+    const Channel& music() const { return channels[MUSIC_CHANNEL]; }
+
+    void Play(int channel, const std::filesystem::path& file, float volume) override {
+        channels.at(channel) = {played.emplace_back(file.stem()), volume};
+    }
+    void SetVolume(int channel, float volume) override { channels.at(channel).volume = volume; }
+    void Stop(int channel) override { channels.at(channel) = {}; }
+    void SetPaused(int channel, bool paused) override { channels.at(channel).isPaused = paused; }
+};
+
+}  // namespace Tarvo
