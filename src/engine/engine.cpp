@@ -4,6 +4,8 @@
 #include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "engine/host/host.h"
+#include "engine/host/preference_store.h"
+#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 
@@ -28,10 +30,29 @@ Engine::~Engine() {
     world.FreeBuried();
 }
 
+void Engine::Launch(const std::string& firstScene) {
+    Scenes::Load(firstScene);
+    Scenes::RunPendingLoad();
+}
+
 void Engine::RunFrame(double elapsed) {
-    World& world = World::instance();
-    Time::BeginFrame(elapsed);
+    Input::Poll(host_.input());
+    if (Input::frame().quit) Quit();
     audio_->Update(static_cast<float>(elapsed));
+    sinceAdvance_ += elapsed;
+    if (!isInBackground_ || !Input::frame().pauseNotices.empty()) Advance();
+    host_.preferences().Commit();
+}
+
+void Engine::Advance() {
+    World& world = World::instance();
+    Time::BeginFrame(std::exchange(sinceAdvance_, 0));
+
+    for (const bool paused : Input::frame().pauseNotices) {
+        isInBackground_ = paused;
+        world.NotifyPause(paused);
+    }
+    Input::Dispatch();
 
     world.RunFirstFrameHooks();
     world.RunFixedSteps();

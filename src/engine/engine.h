@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 namespace Tarvo {
 
@@ -16,16 +17,27 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    /// Runs one frame, `elapsed` seconds of real time after the last.
+    /// Loads the scene at once, so that it is there for the first frame's notices.
+    void Launch(const std::string& firstScene);
+
+    /// Runs one frame, `elapsed` seconds of real time after the last. In the background the game
+    /// stands still: after the frame that brings the pause notice, frames only watch the input.
     void RunFrame(double elapsed);
+
+    bool isInBackground() const { return isInBackground_; }
 
     /// Asks the program to end after this frame.
     static void Quit();
     static bool isQuitting();
 
 private:
+    void Advance();
+
     Host& host_;
     std::unique_ptr<AudioController> audio_;
+    bool isInBackground_ = false;
+    /// The real time since the game last advanced.
+    double sinceAdvance_ = 0;
 };
 
 }  // namespace Tarvo

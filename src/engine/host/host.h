@@ -7,6 +7,9 @@
 namespace Tarvo {
 
 class AudioDevice;
+class Device;
+class InputSource;
+class PreferenceStore;
 
 /// Everything that the machine must supply. A process has one host at a time.
 class Host {
@@ -31,6 +34,9 @@ public:
     virtual const std::filesystem::path& assetFolder() const = 0;
 
     virtual AudioDevice& audio() = 0;
+    virtual PreferenceStore& preferences() = 0;
+    virtual Device& device() = 0;
+    virtual InputSource& input() = 0;
 };
 
 }  // namespace Tarvo

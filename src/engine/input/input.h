@@ -28,9 +28,10 @@ bool backPressed();
 /// Sets the layer that may claim presses, or none. It must live until it is replaced.
 void SetLayer(InputLayer* layer);
 
-/// Polls `source` and hands the pointer events to the layer and the gestures. The engine calls it
-/// at the start of each frame and acts on the pause notices and the quit request itself.
-void Process(InputSource& source);
+/// For the frame loop: `Poll` takes the new frame's input from the host, and `Dispatch` hands its
+/// pointer events to the layer and the gestures.
+void Poll(InputSource& source);
+void Dispatch();
 
 }  // namespace Input
 

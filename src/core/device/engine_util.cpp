@@ -1,0 +1,88 @@
+#include "core/device/engine_util.h"
+
+#include <map>
+
+#include "core/text/format.h"
+#include "core/text/url_escape.h"
+#include "engine/host/device.h"
+#include "engine/host/host.h"
+
+namespace Tarvo::EngineUtil {
+namespace {
+
+std::string marketAddress = "market://details?id={0}";
+
+Device& device() {
+    return Host::current().device();
+}
+
+}  // namespace
+
+bool CanUseInternet() {
+    return device().IsReachable();
+}
+
+std::string GetDeviceType() {
+    static const std::map<std::string, std::string> codes = {
+        {"Editor", "0"},         {"Android", "1"},   {"iOS", "2"},
+        {"Windows", "4"},        {"macOS", "6"},     {"Linux", "8"},
+        {"PlayStation 4", "11"}, {"Xbox One", "12"}, {"Switch", "13"},
+        {"Web", "14"},           {"tvOS", "15"},     {"Windows Store", "16"},
+    };
+    const auto code = codes.find(device().facts().platform);
+    return code == codes.end() ? "99" : code->second;
+}
+
+std::string GetPackageName() {
+    return device().facts().applicationId;
+}
+
+std::string GetApplicationID() {
+    return GetPackageName();
+}
+
+std::string GetApplicationName() {
+    return device().facts().applicationName;
+}
+
+std::string GetApplicationVersion() {
+    return device().facts().applicationVersion;
+}
+
+bool IsInstalled(const std::string& bundleID) {
+    return device().IsInstalled(bundleID);
+}
+
+void OpenUrl(const std::string& url) {
+    if (!url.empty()) device().OpenUrl(url);
+}
+
+void SetClipboard(const std::string& content) {
+    device().SetClipboard(content);
+}
+
+void SetMarketAddress(std::string address) {
+    marketAddress = std::move(address);
+}
+
+std::string GetMarketURL(std::string_view bundleID) {
+    return Format(marketAddress, EscapeUrl(bundleID));
+}
+
+std::string GetMarketReviewURL(std::string_view bundleID) {
+    return GetMarketURL(bundleID);
+}
+
+void OpenMarket(std::string_view bundleID) {
+    OpenUrl(GetMarketURL(bundleID));
+}
+
+void OpenMarket() {
+    OpenMarket(GetApplicationID());
+}
+
+void OpenMarketForReview(std::string_view appId) {
+    OpenUrl(GetMarketReviewURL(appId.empty() ? GetApplicationID() : std::string(appId)));
+}
+
+}  // namespace Tarvo::EngineUtil

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Tarvo {
+
+/// Percent-encodes every byte but letters, digits and "-._~", for use as a query value.
+std::string EscapeUrl(std::string_view text);
+
+}  // namespace Tarvo

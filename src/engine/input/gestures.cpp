@@ -1,0 +1,26 @@
+#include "engine/input/gestures.h"
+
+#include <algorithm>
+
+#include "engine/base/log.h"
+
+namespace Tarvo {
+
+void GestureEvent::Add(Listener listener) {
+    if (std::ranges::find(listeners_, listener) != listeners_.end()) return;
+    listeners_.push_back(std::move(listener));
+}
+
+void GestureEvent::Remove(const Listener& listener) {
+    // Emptied rather than erased, because the list may be in the middle of a `Raise`.
+    std::ranges::replace(listeners_, listener, Listener());
+}
+
+void GestureEvent::Raise(const Gesture& gesture) {
+    std::erase_if(listeners_, [](const Listener& listener) { return !listener; });
+    for (std::size_t i = 0, count = listeners_.size(); i < count; ++i) {
+        Guarded([&] { listeners_[i](gesture); });
+    }
+}
+
+}  // namespace Tarvo

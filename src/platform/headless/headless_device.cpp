@@ -1,0 +1,22 @@
+#include "platform/headless/headless_device.h"
+
+#include <algorithm>
+
+namespace Tarvo {
+
+bool HeadlessDevice::IsInstalled(const std::string& applicationId) const {
+    return std::ranges::find(installedApplications, applicationId) != installedApplications.end();
+}
+
+bool HeadlessDevice::RequestAdvertisingId(std::function<void(const AdvertisingId&)> onAnswer) {
+    if (!advertisingId) return false;
+    onAnswer(*advertisingId);
+    return true;
+}
+
+void HeadlessDevice::ScheduleNotification(const Notification& notification) {
+    std::erase_if(notifications, [&](const auto& other) { return other.id == notification.id; });
+    notifications.push_back(notification);
+}
+
+}  // namespace Tarvo

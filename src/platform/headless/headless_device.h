@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/system/system_device.h"
+
+namespace Tarvo {
+
+/// A device whose answers are set by its owner and which only records what it is asked to do.
+class HeadlessDevice final : public SystemDevice {
+public:
+    DeviceLocale userLocale{"en", "US"};
+    std::string timeZone = "UTC";
+    bool online = true;
+    std::vector<std::string> installedApplications;
+    std::optional<AdvertisingId> advertisingId;
+    Vec3 accelerometer{0, -1, 0};
+
+    std::vector<std::string> openedUrls;
+    std::string clipboard;
+    /// The vibrations played since the last cancellation.
+    std::vector<VibrationStyle> vibrations;
+    /// The notifications that are waiting.
+    std::vector<Notification> notifications;
+
+    DeviceLocale locale() const override { return userLocale; }
+    std::string timeZoneId() const override { return timeZone; }
+    bool IsReachable() const override { return online; }
+    bool IsInstalled(const std::string& applicationId) const override;
+    bool RequestAdvertisingId(std::function<void(const AdvertisingId&)> onAnswer) override;
+    void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
+    void SetClipboard(const std::string& text) override { clipboard = text; }
+    void Vibrate(VibrationStyle style) override { vibrations.push_back(style); }
+    void CancelVibration() override { vibrations.clear(); }
+    Vec3 acceleration() const override { return accelerometer; }
+    void ScheduleNotification(const Notification& notification) override;
+    void CancelNotifications() override { notifications.clear(); }
+};
+
+}  // namespace Tarvo

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/host/device.h"
+
+/// What the process can learn from its surroundings.
+namespace Tarvo::Environment {
+
+/// The variable's value; empty when it is not set.
+std::string Variable(const char* name);
+
+/// The user's folder for application data; empty when there is no home folder.
+std::filesystem::path DataHome();
+
+/// The baked assets, found from the running program's place.
+std::filesystem::path AssetFolder();
+
+/// Reads a locale name such as "de_AT.UTF-8@euro". "C" and "POSIX" are English without a country.
+DeviceLocale ParseLocale(std::string_view name);
+
+DeviceLocale UserLocale();
+std::string TimeZoneId();
+
+/// Whether a network interface other than loopback is up.
+bool HasNetwork();
+
+/// Whether a desktop entry of that id is installed.
+bool HasApplication(const std::string& id);
+
+}  // namespace Tarvo::Environment

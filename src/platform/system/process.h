@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/host/device.h"
+
+namespace Tarvo {
+
+/// Runs a program from the search path to its end, with no shell and no input, and returns what it
+/// wrote. Throws `std::system_error` when it cannot be started.
+ProgramOutput RunProcess(const std::string& program, const std::vector<std::string>& arguments);
+
+}  // namespace Tarvo

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/host/preference_store.h"
+#include "platform/system/preference_file.h"
+
+namespace Tarvo {
+
+/// The preference store, held in memory and committed to `prefs.db`.
+class SqlitePreferenceStore final : public PreferenceStore {
+public:
+    /// Loads the store of `folder`. A damaged file is set aside and the store starts empty; any
+    /// other failure throws `HostError`, because the progress in the file may still be good.
+    explicit SqlitePreferenceStore(const std::filesystem::path& folder);
+    ~SqlitePreferenceStore() override;
+
+    /// Where a damaged file was moved to when the store was opened.
+    const std::optional<std::filesystem::path>& damagedFile() const { return damagedFile_; }
+
+    bool HasKey(std::string_view key) const override;
+    int GetInt(std::string_view key, int fallback = 0) const override;
+    float GetFloat(std::string_view key, float fallback = 0) const override;
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const override;
+    void SetInt(std::string_view key, int value) override;
+    void SetFloat(std::string_view key, float value) override;
+    void SetString(std::string_view key, std::string_view value) override;
+    void DeleteKey(std::string_view key) override;
+    void DeleteAll() override;
+    bool Commit() override;
+
+private:
+    void Load();
+    void LoadOrStartAfresh();
+    void Set(std::string_view key, Preference value);
+    template <class T>
+    const T* Find(std::string_view key) const;
+
+    std::filesystem::path path_;
+    std::optional<PreferenceFile> file_;
+    std::optional<std::filesystem::path> damagedFile_;
+    PreferenceMap values_;
+    PreferenceKeys changed_;
+    bool failing_ = false;
+};
+
+}  // namespace Tarvo

@@ -1,0 +1,41 @@
+#include "platform/system/system_device.h"
+
+#include <fstream>
+
+#include <malloc.h>
+#include <sys/utsname.h>
+#include <unistd.h>
+
+#include "platform/system/build_info.h"
+#include "platform/system/process.h"
+
+namespace Tarvo {
+
+SystemDevice::SystemDevice() {
+    utsname system{};
+    uname(&system);
+    facts_ = {.applicationId = BuildInfo::APPLICATION_ID,
+              .applicationName = BuildInfo::APPLICATION_NAME,
+              .applicationVersion = BuildInfo::VERSION,
+              .buildId = BuildInfo::BUILD_ID,
+              .platform = system.sysname,
+              .model = system.machine,
+              .name = system.nodename};
+}
+
+MemoryUsage SystemDevice::memoryUsage() const {
+    std::uint64_t mappedPages = 0;
+    std::uint64_t residentPages = 0;
+    std::ifstream("/proc/self/statm") >> mappedPages >> residentPages;
+    const auto heap = mallinfo2();
+    return {.resident = residentPages * std::uint64_t(sysconf(_SC_PAGESIZE)),
+            .heapUsed = heap.uordblks + heap.hblkhd,
+            .heapReserved = heap.arena + heap.hblkhd};
+}
+
+ProgramOutput SystemDevice::RunProgram(const std::string& program,
+                                       const std::vector<std::string>& arguments) {
+    return RunProcess(program, arguments);
+}
+
+}  // namespace Tarvo

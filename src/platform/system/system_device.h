@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/host/device.h"
+
+namespace Tarvo {
+
+/// The part of the device that is the same with and without a window.
+class SystemDevice : public Device {
+public:
+    SystemDevice();
+
+    const DeviceFacts& facts() const override { return facts_; }
+    MemoryUsage memoryUsage() const override;
+    ProgramOutput RunProgram(const std::string& program,
+                             const std::vector<std::string>& arguments) override;
+
+private:
+    DeviceFacts facts_;
+};
+
+}  // namespace Tarvo

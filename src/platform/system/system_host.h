@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/host/host.h"
+#include "platform/system/data_folder.h"
+#include "platform/system/sqlite_preference_store.h"
+
+namespace Tarvo {
+
+/// The part of a host that is the same with and without a window: the folders, the store and the
+/// seed.
+class SystemHost : public Host {
+public:
+    /// Throws `HostError` when the data folder or the store in it cannot be used.
+    SystemHost(const std::filesystem::path& dataFolder, std::uint64_t seed);
+
+    std::uint64_t seed() const override { return seed_; }
+    const std::filesystem::path& dataFolder() const override { return dataFolder_.path(); }
+    const std::filesystem::path& assetFolder() const override { return assetFolder_; }
+    SqlitePreferenceStore& preferences() override { return preferences_; }
+
+private:
+    std::uint64_t seed_;
+    std::filesystem::path assetFolder_;
+    DataFolder dataFolder_;
+    SqlitePreferenceStore preferences_;
+};
+
+}  // namespace Tarvo
