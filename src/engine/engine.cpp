@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "engine/tween/tweens.h"
 
 namespace Tarvo {
 namespace {
@@ -27,6 +28,7 @@ Engine::~Engine() {
     World& world = World::instance();
     world.NotifyQuit();
     world.DestroyRoots(World::Scope::Everything);
+    Tweens::KillAll();
     world.FreeBuried();
 }
 
@@ -58,6 +60,7 @@ void Engine::Advance() {
     world.RunFixedSteps();
     world.RunFrameHooks();
 
+    Tweens::Step();
     Routines::ResumeDue();
     world.RunAnimationHooks();
     world.RunLateHooks();

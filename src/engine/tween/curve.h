@@ -41,7 +41,7 @@ public:
         const auto last = next - 1;
         if (next == keys_.end()) return last->value;
         const float progress = (time - last->time) / (next->time - last->time);
-        return Blend(last->value, next->value, Eased(next->ease, progress));
+        return Interpolate(last->value, next->value, Eased(next->ease, progress));
     }
 
 private:

@@ -28,7 +28,7 @@ float Eased(Ease ease, float progress);
 
 /// The value `share` of the way from `from` to `to`, unclamped and exact at both ends.
 template <class T>
-T Blend(const T& from, const T& to, float share) {
+T Interpolate(const T& from, const T& to, float share) {
     return share == 1 ? to : from + (to - from) * share;
 }
 
