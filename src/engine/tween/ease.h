@@ -23,6 +23,10 @@ enum class Ease {
     Step,
 };
 
+/// A motion this close to its end has ended. Rounding would otherwise add a frame to those that
+/// last a whole number of frames.
+inline constexpr float END_TOLERANCE = 1e-5F;
+
 /// The share of the way that is done at `progress`: exactly 0 up to 0 and exactly 1 from 1 on.
 float Eased(Ease ease, float progress);
 

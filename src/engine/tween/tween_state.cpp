@@ -12,9 +12,6 @@ namespace {
 
 using Property = TweenState::Property;
 
-/// Keeps rounding from adding a frame to a tween that lasts a whole number of them.
-constexpr float END_TOLERANCE = 1e-5F;
-
 Vec3 Read(const Transform& transform, Property property) {
     if (property == Property::Position) return transform.position();
     return property == Property::LocalScale ? transform.localScale() : transform.localPosition();

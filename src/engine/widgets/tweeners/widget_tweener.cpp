@@ -11,9 +11,6 @@ namespace {
 /// Stands in for a duration of 0, so that the factor's rate stays finite.
 constexpr float SHORTEST_DURATION = 0.001F;
 
-/// Keeps rounding from adding a frame to a run that lasts a whole number of them.
-constexpr float END_TOLERANCE = 1e-5F;
-
 }  // namespace
 
 void WidgetTweener::SetTweenFactor(float factor) {
