@@ -1,15 +1,13 @@
 #include <cmath>
 #include <csignal>
 #include <fstream>
-#include <sstream>
 
-#include <gmock/gmock.h>
-#include <sys/resource.h>
-
+#include "engine/base/files.h"
 #include "platform/system/data_folder.h"
 #include "platform/system/host_error.h"
 #include "platform/system/sqlite_preference_store.h"
 #include "support/engine_test.h"
+#include "support/full_disk.h"
 
 namespace Tarvo {
 namespace {
@@ -18,25 +16,6 @@ namespace fs = std::filesystem;
 using namespace std::string_literals;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
-
-std::string Content(const fs::path& file) {
-    return (std::ostringstream() << std::ifstream(file).rdbuf()).str();
-}
-
-/// While it lives, no file can grow.
-class FullDisk {
-public:
-    FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &before_);
-        const rlimit none{0, before_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before_); }
-
-private:
-    rlimit before_{};
-};
 
 class PreferenceStoreTest : public testing::Test {
 protected:
@@ -124,7 +103,7 @@ TEST_F(PreferenceStoreTest, AFailedCommitIsLoggedOnceAndTriedAgain) {
 
 TEST_F(PreferenceStoreTest, EachDamagedFileIsSetAsideUntouched) {
     Open().SetString("progress", std::string(20000, 'x'));
-    const std::string good = Content(file);
+    const std::string good = *ReadFile(file);
     const std::vector<std::string> damages = {
         "not a database, but long enough to be taken for the start of one",
         good.substr(0, good.size() / 2),
@@ -142,7 +121,7 @@ TEST_F(PreferenceStoreTest, EachDamagedFileIsSetAsideUntouched) {
         }
         EXPECT_EQ(Open().GetInt("fresh"), 1);
     }
-    for (std::size_t i = 0; i < damages.size(); ++i) EXPECT_EQ(Content(setAside[i]), damages[i]);
+    for (std::size_t i = 0; i < damages.size(); ++i) EXPECT_EQ(ReadFile(setAside[i]), damages[i]);
 }
 
 TEST_F(PreferenceStoreTest, AFileThatCannotBeOpenedIsNotTakenForDamaged) {

@@ -1,0 +1,114 @@
+#include "core/resources/streaming_asset_util.h"
+
+#include "core/text/unicode.h"
+#include "engine/base/files.h"
+#include "engine/base/type_name.h"
+#include "engine/host/host.h"
+
+namespace Tarvo::StreamingAssetUtil {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_view_literals;
+
+/// File names can come from a server, so none may reach beyond its folder.
+std::optional<fs::path> Within(const fs::path& folder, const fs::path& path) {
+    const fs::path full = (folder / path).lexically_normal();
+    const fs::path relative = full.lexically_relative(folder.lexically_normal());
+    if (relative.empty() || *relative.begin() == "..") return std::nullopt;
+    return full;
+}
+
+fs::path StoredPath(const fs::path& path) {
+    if (auto full = Within(Host::current().dataFolder(), path)) return *full;
+    throw fs::filesystem_error("The path leaves the data folder", path,
+                               std::make_error_code(std::errc::permission_denied));
+}
+
+/// Whether `work` succeeded; its failure goes to `onFailure`.
+bool Attempt(const auto& work) {
+    try {
+        work();
+        return true;
+    } catch (const std::exception& error) {
+        onFailure(ShortTypeName(typeid(error)), error.what());
+        return false;
+    }
+}
+
+template <class Unit>
+std::string FromWideText(std::string_view bytes, bool bigEndian) {
+    constexpr std::size_t WIDTH = sizeof(Unit);
+    std::basic_string<Unit> units(bytes.size() / WIDTH, 0);
+    for (std::size_t i = 0; i < units.size() * WIDTH; ++i) {
+        const std::size_t place = bigEndian ? WIDTH - 1 - i % WIDTH : i % WIDTH;
+        units[i / WIDTH] |= Unit(static_cast<unsigned char>(bytes[i])) << (8 * place);
+    }
+    return Unicode::ToUtf8(units.substr(1));
+}
+
+std::string Decode(std::string_view bytes) {
+    if (bytes.starts_with("\xFF\xFE\0\0"sv)) return FromWideText<char32_t>(bytes, false);
+    if (bytes.starts_with("\0\0\xFE\xFF"sv)) return FromWideText<char32_t>(bytes, true);
+    if (bytes.starts_with("\xFF\xFE")) return FromWideText<char16_t>(bytes, false);
+    if (bytes.starts_with("\xFE\xFF")) return FromWideText<char16_t>(bytes, true);
+    return std::string(bytes.substr(bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0));
+}
+
+}  // namespace
+
+LocationType GetLocations(const fs::path& path) {
+    const auto full = Within(Host::current().dataFolder(), path);
+    std::error_code error;
+    return full && fs::is_regular_file(*full, error) ? LocationType::PersistentData
+                                                     : LocationType::None;
+}
+
+bool IsExists(const fs::path& path) {
+    return GetLocations(path) != LocationType::None;
+}
+
+void CreateDirectory(const fs::path& path) {
+    Attempt([&] { fs::create_directories(StoredPath(path)); });
+}
+
+void RemoveFile(const fs::path& filepath) {
+    if (IsExists(filepath)) Attempt([&] { fs::remove(StoredPath(filepath)); });
+}
+
+void RemoveFiles(const fs::path& path) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(StoredPath(path))) {
+        RemoveFile(entry.path());
+    }
+}
+
+std::optional<std::string> ReadBytes(const fs::path& filepath, bool clean) {
+    if (clean) RemoveFile(filepath);
+    if (IsExists(filepath)) {
+        if (auto stored = ReadFile(StoredPath(filepath))) return stored;
+        throw std::runtime_error("Cannot read " + StoredPath(filepath).string());
+    }
+    const auto source = Within(Host::current().assetFolder(), filepath);
+    auto shipped = source ? ReadFile(*source) : std::nullopt;
+    if (shipped) WriteBytes(filepath, *shipped);
+    return shipped;
+}
+
+std::optional<std::string> ReadText(const fs::path& filepath, bool clean) {
+    const auto bytes = ReadBytes(filepath, clean);
+    return bytes ? std::optional(Decode(*bytes)) : std::nullopt;
+}
+
+std::optional<fs::path> WriteBytes(const fs::path& filepath, std::string_view content) {
+    const bool written = Attempt([&] {
+        fs::create_directories(StoredPath(filepath).parent_path());
+        WriteFileWhole(StoredPath(filepath), content);
+    });
+    return written ? std::optional(StoredPath(filepath)) : std::nullopt;
+}
+
+std::optional<fs::path> WriteText(const fs::path& filepath, std::string_view content) {
+    return WriteBytes(filepath, content);
+}
+
+}  // namespace Tarvo::StreamingAssetUtil

@@ -1,0 +1,55 @@
+#include "engine/shapes/shape.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/world.h"
+
+namespace Tarvo {
+
+Shape* Shape::FirstAlong(Vec3 from, Vec3 to) {
+    Shape* first = nullptr;
+    float nearest = INFINITY;
+    for (Shape* shape : World::instance().FindAll<Shape>()) {
+        const Transform& place = shape->transform();
+        // Every point would be inside a shape that is scaled to nothing.
+        if (!shape->enabled() || place.scale().x == 0 || place.scale().y == 0) continue;
+        const auto entry =
+            shape->Entry(place.ToLocal(from) - shape->center, place.ToLocal(to) - shape->center);
+        if (!entry || *entry >= nearest) continue;
+        first = shape;
+        nearest = *entry;
+    }
+    return first;
+}
+
+std::optional<float> BoxShape::Entry(Vec3 from, Vec3 to) const {
+    const Vec3 half = glm::abs(size) / 2.0F;
+    const Vec3 step = to - from;
+    float enters = 0;
+    float leaves = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (step[axis] == 0) {
+            if (std::abs(from[axis]) > half[axis]) return std::nullopt;
+            continue;
+        }
+        const float atLowFace = (-half[axis] - from[axis]) / step[axis];
+        const float atHighFace = (half[axis] - from[axis]) / step[axis];
+        enters = std::max(enters, std::min(atLowFace, atHighFace));
+        leaves = std::min(leaves, std::max(atLowFace, atHighFace));
+    }
+    return enters <= leaves ? std::optional(enters) : std::nullopt;
+}
+
+std::optional<float> SphereShape::Entry(Vec3 from, Vec3 to) const {
+    if (glm::length(from) <= radius) return 0.0F;
+    const float length = glm::distance(from, to);
+    const Vec3 direction = (to - from) / length;
+    const float toClosest = -glm::dot(from, direction);
+    const float miss = glm::length(from + direction * toClosest);
+    if (miss > radius) return std::nullopt;
+    const float entry = (toClosest - std::sqrt(radius * radius - miss * miss)) / length;
+    return entry >= 0 && entry <= 1 ? std::optional(entry) : std::nullopt;
+}
+
+}  // namespace Tarvo

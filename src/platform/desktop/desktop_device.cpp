@@ -1,0 +1,141 @@
+#include "platform/desktop/desktop_device.h"
+
+#include <system_error>
+#include <thread>
+#include <utility>
+
+#include <SDL.h>
+
+#include "engine/base/log.h"
+#include "platform/system/environment.h"
+#include "platform/system/process.h"
+
+namespace Tarvo {
+namespace {
+
+/// The strengths of a controller's heavy and light motor, from 0 to 1.
+struct Rumble {
+    float heavy;
+    float light;
+    Uint32 milliseconds;
+};
+
+Rumble RumbleFor(VibrationStyle style) {
+    switch (style) {
+        case VibrationStyle::VIBRATE: return {0.7F, 0.7F, 300};
+        case VibrationStyle::LIGHT: return {0, 0.3F, 30};
+        case VibrationStyle::MEDIUM: return {0.3F, 0.5F, 50};
+        case VibrationStyle::HEAVY: return {0.8F, 0.6F, 90};
+        case VibrationStyle::SELECTION: return {0, 0.2F, 20};
+        case VibrationStyle::SUCCESS: return {0.2F, 0.7F, 140};
+        case VibrationStyle::WARNING: return {0.5F, 0.3F, 180};
+        case VibrationStyle::FAILURE: return {0.9F, 0.2F, 260};
+        default: return {0.3F, 0.3F, 40};
+    }
+}
+
+SDL_Sensor* OpenAccelerometer() {
+    if (SDL_InitSubSystem(SDL_INIT_SENSOR) != 0) return nullptr;
+    for (int i = 0; i < SDL_NumSensors(); ++i) {
+        if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) return SDL_SensorOpen(i);
+    }
+    return nullptr;
+}
+
+/// Addresses can come from a server, and the system's opener would just as well run a local file.
+bool IsLink(std::string_view url) {
+    return url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:");
+}
+
+/// On a thread of its own, because the desktop can take seconds to answer.
+void Show(const Notification& notification, const DeviceFacts& facts) {
+    const std::string& icon = notification.icon.empty() ? facts.applicationId : notification.icon;
+    std::vector<std::string> arguments{"--app-name=" + facts.applicationName, "--icon=" + icon,
+                                       "--", notification.title, notification.message};
+    std::thread([arguments = std::move(arguments)] {
+        try {
+            RunProcess("notify-send", arguments);
+        } catch (const std::system_error&) {
+            // A desktop without the program has no notifications.
+        }
+    }).detach();
+}
+
+}  // namespace
+
+DesktopDevice::DesktopDevice() : accelerometer_(OpenAccelerometer()) {
+    // Should this fail, there simply are no controllers.
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+DeviceLocale DesktopDevice::locale() const {
+    return Environment::UserLocale();
+}
+
+std::string DesktopDevice::timeZoneId() const {
+    return Environment::TimeZoneId();
+}
+
+bool DesktopDevice::IsReachable() const {
+    return Environment::HasNetwork();
+}
+
+bool DesktopDevice::IsInstalled(const std::string& applicationId) const {
+    return Environment::HasApplication(applicationId);
+}
+
+void DesktopDevice::OpenUrl(const std::string& url) {
+    if (!IsLink(url)) {
+        Log::Warning("Not opening {}: it is no web or mail address", url);
+    } else if (SDL_OpenURL(url.c_str()) != 0) {
+        Log::Warning("Cannot open {}: {}", url, SDL_GetError());
+    }
+}
+
+void DesktopDevice::SetClipboard(const std::string& text) {
+    SDL_SetClipboardText(text.c_str());
+}
+
+SDL_GameController* DesktopDevice::Controller() {
+    if (controller_ && !SDL_GameControllerGetAttached(controller_)) {
+        SDL_GameControllerClose(std::exchange(controller_, nullptr));
+    }
+    for (int i = 0; !controller_ && i < SDL_NumJoysticks(); ++i) {
+        if (SDL_IsGameController(i)) controller_ = SDL_GameControllerOpen(i);
+    }
+    return controller_;
+}
+
+void DesktopDevice::Vibrate(VibrationStyle style) {
+    if (SDL_GameController* controller = Controller()) {
+        const Rumble rumble = RumbleFor(style);
+        SDL_GameControllerRumble(controller, Uint16(rumble.heavy * SDL_MAX_UINT16),
+                                 Uint16(rumble.light * SDL_MAX_UINT16), rumble.milliseconds);
+    }
+}
+
+void DesktopDevice::CancelVibration() {
+    if (controller_) SDL_GameControllerRumble(controller_, 0, 0, 0);
+}
+
+Vec3 DesktopDevice::acceleration() const {
+    Vec3 reading;
+    if (!accelerometer_ || SDL_SensorGetData(accelerometer_, &reading.x, 3) != 0) return {0, -1, 0};
+    // The sensor reports the force that holds the device up, not gravity.
+    return -reading / SDL_STANDARD_GRAVITY;
+}
+
+void DesktopDevice::ScheduleNotification(const Notification& notification) {
+    waiting_[notification.id] = {std::chrono::steady_clock::now() + notification.delay,
+                                 notification};
+}
+
+void DesktopDevice::ShowDueNotifications() {
+    std::erase_if(waiting_, [this](const auto& entry) {
+        const bool isDue = entry.second.due <= std::chrono::steady_clock::now();
+        if (isDue) Show(entry.second.notification, facts());
+        return isDue;
+    });
+}
+
+}  // namespace Tarvo

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+
+#include "platform/system/system_device.h"
+
+struct _SDL_GameController;
+struct _SDL_Sensor;
+
+namespace Tarvo {
+
+/// The desktop as a device: a game controller rumbles for the haptics, and `notify-send` shows the
+/// notifications while the game runs. It must not outlive the `Window`, with which SDL closes what
+/// was opened here.
+class DesktopDevice final : public SystemDevice {
+public:
+    DesktopDevice();
+
+    /// Shows the notifications whose time has come.
+    void ShowDueNotifications();
+
+    DeviceLocale locale() const override;
+    std::string timeZoneId() const override;
+    bool IsReachable() const override;
+    bool IsInstalled(const std::string& applicationId) const override;
+    bool RequestAdvertisingId(std::function<void(const AdvertisingId&)>) override { return false; }
+    void OpenUrl(const std::string& url) override;
+    void SetClipboard(const std::string& text) override;
+    void Vibrate(VibrationStyle style) override;
+    void CancelVibration() override;
+    Vec3 acceleration() const override;
+    void ScheduleNotification(const Notification& notification) override;
+    void CancelNotifications() override { waiting_.clear(); }
+
+private:
+    struct Waiting {
+        std::chrono::steady_clock::time_point due;
+        Notification notification;
+    };
+
+    /// The first controller that is plugged in now, or null.
+    _SDL_GameController* Controller();
+
+    _SDL_GameController* controller_ = nullptr;
+    _SDL_Sensor* accelerometer_ = nullptr;
+    std::map<int, Waiting> waiting_;
+};
+
+}  // namespace Tarvo

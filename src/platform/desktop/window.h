@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+struct SDL_Window;
+
+namespace Tarvo {
+
+/// The game's window, and SDL for as long as the window lives.
+class Window {
+public:
+    /// Opens a portrait window as tall as fits the desktop. Throws `HostError` without a display.
+    explicit Window(const std::filesystem::path& iconFile);
+
+    SDL_Window* get() const { return window_.get(); }
+
+private:
+    struct Video {
+        Video();
+        ~Video();
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+    };
+
+    Video video_;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
+};
+
+}  // namespace Tarvo

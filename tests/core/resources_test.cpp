@@ -1,0 +1,144 @@
+#include "core/device/process_util.h"
+#include "core/resources/streaming_asset_util.h"
+#include "core/resources/template_util.h"
+#include "engine/base/files.h"
+#include "support/engine_test.h"
+#include "support/full_disk.h"
+
+namespace Tarvo {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+using TemplateUtilTest = EngineTest;
+
+TEST_F(TemplateUtilTest, InstancesArePlacedInTheWorld) {
+    Template::Register("UI/Toast", [](SceneObject& root) { root.transform().SetLocalScale(3); });
+    SceneObject& parent = TemplateUtil::CreateEmpty("Parent", nullptr, {10, 0, 0});
+    parent.transform().SetLocalScale(2);
+
+    SceneObject& toast = TemplateUtil::Instantiate("UI/Toast", &parent, {4, 2, 0}, {0, 0, 90});
+    EXPECT_EQ(toast.name(), "Toast");
+    EXPECT_EQ(toast.parent(), &parent);
+    EXPECT_TRUE(toast.activeInScene());
+    EXPECT_EQ(toast.transform().localPosition(), Vec3(-3, 1, 0));
+    EXPECT_EQ(toast.transform().scale(), Vec3(3));
+    EXPECT_NEAR(toast.transform().eulerAngles().z, 90, 0.01);
+}
+
+TEST_F(TemplateUtilTest, AMissingResourceIsLogged) {
+    EXPECT_FALSE(TemplateUtil::Load(""));
+    EXPECT_FALSE(TemplateUtil::Load<int>("No/Number"));
+    EXPECT_THROW(TemplateUtil::Instantiate("No/Thing", nullptr), std::logic_error);
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre("[TARVO::TemplateUtil] Load:: res=",
+                            "[TARVO::TemplateUtil] Load:: not loaded, res=No/Number",
+                            "[TARVO::TemplateUtil] Load:: not loaded, res=No/Thing"));
+}
+
+TEST_F(TemplateUtilTest, ObjectsAreFoundBeforeTheyAreCreated) {
+    Transform& root = TemplateUtil::GetOrCreateTransform("Root/Child");
+    EXPECT_EQ(root.object().name(), "Child");
+    EXPECT_EQ(&TemplateUtil::GetOrCreateTransform("Child"), &root);
+
+    Transform& slashed = TemplateUtil::GetOrCreateTransform("a/b", root.object());
+    EXPECT_EQ(slashed.parent(), &root);
+    EXPECT_EQ(&TemplateUtil::GetOrCreateTransform("a/b", root.object()), &slashed);
+
+    EXPECT_EQ(TemplateUtil::RenameTransform("Child", "Renamed"), &root);
+    EXPECT_EQ(TemplateUtil::RenameTransform("Child", "Again"), nullptr);
+}
+
+class StreamingAssetTest : public EngineTest {
+protected:
+    StreamingAssetTest() {
+        StreamingAssetUtil::onFailure = [this](const std::string&, const std::string& message) {
+            failures.push_back(message);
+        };
+    }
+
+    std::vector<std::string> failures;
+};
+
+using namespace StreamingAssetUtil;
+
+TEST_F(StreamingAssetTest, AShippedFileIsCopiedOnFirstUse) {
+    const auto shipped = ReadFile(host.assetFolder() / "fonts/latin.ttf");
+    ASSERT_TRUE(shipped);
+    EXPECT_EQ(ReadBytes("fonts/latin.ttf"), shipped);
+    EXPECT_TRUE(IsExists("fonts/latin.ttf"));
+
+    EXPECT_EQ(WriteText("fonts/latin.ttf", "mine"), dataFolder.path() / "fonts/latin.ttf");
+    EXPECT_EQ(ReadText("fonts/latin.ttf"), "mine");
+    EXPECT_EQ(ReadBytes("fonts/latin.ttf", true), shipped);
+}
+
+TEST_F(StreamingAssetTest, AFailedFetchLeavesNoFile) {
+    EXPECT_EQ(ReadBytes("missing"), std::nullopt);
+    EXPECT_EQ(ReadText("missing"), std::nullopt);
+    EXPECT_FALSE(IsExists("missing"));
+}
+
+TEST_F(StreamingAssetTest, AFailedWriteIsReportedAndKeepsTheOldFile) {
+    WriteText("cache/file", "old");
+    {
+        const FullDisk full;
+        EXPECT_EQ(WriteText("cache/file", "new"), std::nullopt);
+    }
+    EXPECT_THAT(failures, ElementsAre(HasSubstr("cache/file")));
+    EXPECT_EQ(ReadText("cache/file"), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dataFolder.path() / "cache"), {}), 1);
+}
+
+TEST_F(StreamingAssetTest, NoPathLeavesTheDataFolder) {
+    const TempFolder outside;
+    const fs::path victim = outside.path() / "file";
+    WriteFileWhole(victim, "private");
+    for (const fs::path& path : {victim, victim.lexically_relative(dataFolder.path())}) {
+        EXPECT_EQ(ReadText(path, true), std::nullopt);
+        EXPECT_EQ(WriteText(path, "spoilt"), std::nullopt);
+        RemoveFile(path);
+    }
+    EXPECT_EQ(ReadFile(victim), "private");
+    EXPECT_THAT(failures, SizeIs(2));
+}
+
+TEST_F(StreamingAssetTest, RemovingFilesSparesSubFolders) {
+    WriteText("cache/a", "");
+    WriteText("cache/sub/b", "");
+    RemoveFiles("cache");
+    EXPECT_FALSE(IsExists("cache/a"));
+    EXPECT_TRUE(IsExists("cache/sub/b"));
+    EXPECT_THROW(RemoveFiles("missing"), fs::filesystem_error);
+}
+
+TEST_F(StreamingAssetTest, TextsFollowTheirByteOrderMark) {
+    for (const std::string& bytes : {"é"s, "\xEF\xBB\xBFé"s, "\xFF\xFE\xE9\0"s, "\xFE\xFF\0\xE9"s,
+                                     "\xFF\xFE\0\0\xE9\0\0\0"s}) {
+        WriteBytes("text", bytes);
+        EXPECT_EQ(ReadText("text"), "é");
+    }
+}
+
+using ProcessUtilTest = EngineTest;
+
+TEST_F(ProcessUtilTest, AProgramThatFillsAPipeStillEnds) {
+    ProcessUtil::CallExternalProgram("sh", R"(-c "yes '' | head -c 300000; echo 1; echo oh >&2")");
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("oh\n\n"));
+    EXPECT_THAT(log.TakeWarnings(),
+                ElementsAre(HasSubstr("[CALL External Program] sh"), "SUCCESS"));
+}
+
+TEST_F(ProcessUtilTest, FailuresAreLoggedAndNoShellIsInvolved) {
+    ProcessUtil::CallExternalProgram("echo", "$HOME; \"a  b\"");
+    EXPECT_EQ(log.TakeWarnings().back(), "FAIL\n\n$HOME; a  b\n\n");
+    ProcessUtil::CallExternalProgram("no-such-program", "");
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("no-such-program")));
+}
+
+}  // namespace
+}  // namespace Tarvo
