@@ -1,0 +1,130 @@
+#include "engine/widgets/localization.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/base/files.h"
+#include "engine/base/log.h"
+#include "engine/host/host.h"
+
+namespace Tarvo::Localization {
+namespace {
+
+using Fields = std::vector<std::string>;
+
+struct Table {
+    Fields languages;
+    std::map<std::string, Fields, std::less<>> texts;
+    std::set<std::string, std::less<>> reportedKeys;
+};
+
+Loader customLoader;
+std::optional<Table> loadedTable;
+std::string chosenLanguage;
+std::vector<Action> listeners;
+
+Fields ParseLine(std::string_view line) {
+    Fields fields(1);
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '\t') {
+            fields.emplace_back();
+        } else if (line.substr(i, 2) == "\\n") {
+            fields.back() += '\n';
+            ++i;
+        } else if (line[i] != '\r') {
+            fields.back() += line[i];
+        }
+    }
+    return fields;
+}
+
+Table Parse(const std::string& text) {
+    Table table;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        Fields fields = ParseLine(line);
+        const std::string key = std::move(fields.front());
+        if (key.starts_with('#') || fields.size() < 2) continue;
+        fields.erase(fields.begin());
+        if (table.languages.empty()) {
+            table.languages = std::move(fields);
+        } else if (!table.texts.emplace(key, std::move(fields)).second) {
+            Log::Warning("The language table has the key \"{}\" twice", key);
+        }
+    }
+    return table;
+}
+
+std::string ReadShippedTable() {
+    const std::filesystem::path file = Host::current().assetFolder() / "languages.tsv";
+    std::optional<std::string> text = ReadFile(file);
+    if (!text) throw std::runtime_error("Cannot read the language table " + file.string());
+    return std::move(*text);
+}
+
+Table& CurrentTable() {
+    if (!loadedTable) {
+        loadedTable.emplace();
+        Guarded([] { loadedTable = Parse(customLoader ? customLoader() : ReadShippedTable()); });
+    }
+    return *loadedTable;
+}
+
+void DropDeadListeners() {
+    std::erase_if(listeners, [](const Action& listener) { return !listener; });
+}
+
+}  // namespace
+
+void SetLoader(Loader loader) {
+    customLoader = std::move(loader);
+}
+
+void Unload() {
+    loadedTable.reset();
+}
+
+const std::vector<std::string>& knownLanguages() {
+    return CurrentTable().languages;
+}
+
+const std::string& language() {
+    return chosenLanguage.empty() && !knownLanguages().empty() ? knownLanguages().front()
+                                                               : chosenLanguage;
+}
+
+void SetLanguage(std::string_view language) {
+    if (language == chosenLanguage) return;
+    chosenLanguage = language;
+    for (const Action& listener : std::vector(listeners)) Guarded(listener);
+}
+
+bool Has(std::string_view key) {
+    return CurrentTable().texts.contains(key);
+}
+
+std::string Get(std::string_view key) {
+    Table& table = CurrentTable();
+    const auto row = table.texts.find(key);
+    if (row == table.texts.end()) {
+        if (table.reportedKeys.emplace(key).second) {
+            Log::Warning("The language table has no key \"{}\"", key);
+        }
+        return std::string(key);
+    }
+    const Fields& texts = row->second;
+    const std::size_t column =
+        std::ranges::find(table.languages, language()) - table.languages.begin();
+    return column < texts.size() && !texts[column].empty() ? texts[column] : texts.front();
+}
+
+void AddListener(Action onLocalize) {
+    DropDeadListeners();
+    listeners.push_back(std::move(onLocalize));
+}
+
+}  // namespace Tarvo::Localization

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/widgets/widget_rect.h"
+
+namespace Tarvo {
+
+class Canvas;
+class Widget;
+
+/// A layer of the interface. It draws the widgets below it in the order of their depths, apart from
+/// those of nested panels, which are layers of their own but share its alpha and its clipping.
+class WidgetPanel : public WidgetRect {
+public:
+    /// The render queue of a panel of depth 0.
+    static constexpr int BASE_RENDER_QUEUE = 3000;
+
+    /// Whether what lies outside the clip region is hidden and cannot be touched.
+    bool clips = false;
+    /// In the object's own space, before the clip offset.
+    Rect clipRegion;
+    /// Runs after the clip offset has changed.
+    Action onClipMove;
+
+    float alpha() const override { return alpha_; }
+    void SetAlpha(float alpha) override { alpha_ = alpha; }
+
+    /// Moves the clip region. Scrolling moves the object one way and this the other.
+    Vec2 clipOffset() const { return clipOffset_; }
+    void SetClipOffset(Vec2 offset);
+
+    /// The clip region with its offset; for a panel that does not clip, the whole screen.
+    Rect LocalBounds() const override;
+    Rect FinalClipRegion() const { return LocalBounds(); }
+    Vec2 ViewSize() const { return LocalBounds().size(); }
+
+    /// How far `content`, in the panel's own space, has to move to leave no gap in the view, or, on
+    /// an axis where it is smaller than the view, to lie inside it.
+    Vec2 ConstrainOffset(const Rect& content) const;
+
+    /// The part of the screen that neither this panel nor one above it clips away.
+    Rect VisibleWorldArea() const;
+
+    /// Other renderers of the interface's camera are drawn before or after the panel by this.
+    int renderQueue() const { return BASE_RENDER_QUEUE + depth; }
+
+protected:
+    void Occupy(const Rect& area) override;
+    void OnCreated() override;
+    void OnLateFrame() override;
+
+private:
+    class Painter;
+
+    void Draw(Canvas& canvas);
+    void Collect(const SceneObject& branch);
+
+    float alpha_ = 1;
+    Vec2 clipOffset_{0, 0};
+    Ref<Painter> painter_;
+    std::vector<const Widget*> widgets_;
+    std::uint32_t widgetsVersion_ = 0;
+};
+
+}  // namespace Tarvo

@@ -1,0 +1,32 @@
+#include "engine/widgets/widget_root.h"
+
+#include "engine/draw/screen.h"
+#include "engine/widgets/widget_input.h"
+#include "engine/widgets/widget_panel.h"
+
+namespace Tarvo {
+
+Rect WidgetRoot::ScreenArea() {
+    const Vec2 half = Screen::designSize() / 2.0f;
+    return Rect::FromCorners(-half, half);
+}
+
+Vec2 WidgetRoot::ScreenToWorld(Vec2 pixels) {
+    return pixels / Screen::density() + ScreenArea().min();
+}
+
+Vec2 WidgetRoot::WorldToScreen(Vec2 world) {
+    return (world - ScreenArea().min()) * Screen::density();
+}
+
+void WidgetRoot::OnCreated() {
+    object().VisitBranch(Search::IncludeInactive, [](SceneObject& below) { below.layer = LAYER; });
+    if (!object().Get<WidgetPanel>()) object().Add<WidgetPanel>();
+    WidgetInput::Attach();
+}
+
+void WidgetRoot::OnFrame() {
+    WidgetInput::Update();
+}
+
+}  // namespace Tarvo
