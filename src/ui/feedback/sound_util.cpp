@@ -25,7 +25,6 @@ void Play(const SoundItemInfo& info, float volume, bool ignoreDisabled) {
     if (!info.isMusic) {
         AudioController::instance().Play(info.itemId, volume);
     } else if (!IsPlaying(info)) {
-        StopMusic();
         AudioController::instance().PlayMusic(info.itemId, volume);
     }
 }
