@@ -8,7 +8,7 @@ options=()
 case "${1:-}" in
     --sanitize)
         folder=build-sanitize
-        options=(-DTARVO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug)
+        options=(-DTARVO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Sanitize)
         shift
         ;;
     --help)

@@ -2,7 +2,7 @@
 
 #include "engine/base/time.h"
 #include "engine/input/gestures.h"
-#include "engine/shapes/shape.h"
+#include "engine/physics/collider.h"
 #include "support/engine_test.h"
 
 namespace Tarvo {
@@ -138,14 +138,14 @@ TEST_F(InputTest, TheGameStandsStillInTheBackground) {
     EXPECT_LT(Time::now(), 0.2);
 }
 
-TEST_F(InputTest, TheNearestShapeOnALineIsFound) {
+TEST_F(InputTest, TheNearestColliderOnALineIsFound) {
     SceneObject& stage = SceneObject::Create("Stage");
-    auto& tile = stage.AddChild("Tile", {0, 0, 5}).Add<BoxShape>();
+    auto& tile = stage.AddChild("Tile", {0, 0, 5}).Add<BoxCollider>();
     tile.size = {2, 2, 0};
     tile.transform().SetLocalScale(2);
-    auto& ball = stage.AddChild("Ball").Add<SphereShape>();
+    auto& ball = stage.AddChild("Ball").Add<SphereCollider>();
     ball.center = {1, 0, 0};
-    const auto at = [](float x, float y) { return Shape::FirstAlong({x, y, -10}, {x, y, 10}); };
+    const auto at = [](float x, float y) { return Collider::FirstAlong({x, y, -10}, {x, y, 10}); };
 
     EXPECT_EQ(at(1, 0), &ball);
     EXPECT_EQ(at(1.4F, 0.4F), &tile);

@@ -13,7 +13,7 @@ class SceneObject;
 struct Gesture {
     /// In screen pixels from the bottom left corner.
     Vec2 position{};
-    /// The object whose shape lay under the press when it began, if any.
+    /// The object whose collider lay under the press when it began, if any.
     Ref<SceneObject> pickedObject;
 };
 

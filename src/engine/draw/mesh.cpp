@@ -1,4 +1,4 @@
-#include "engine/shapes/mesh.h"
+#include "engine/draw/mesh.h"
 
 #include <cmath>
 #include <numbers>

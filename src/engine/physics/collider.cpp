@@ -1,4 +1,4 @@
-#include "engine/shapes/shape.h"
+#include "engine/physics/collider.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,23 +7,23 @@
 
 namespace Tarvo {
 
-Shape* Shape::FirstAlong(Vec3 from, Vec3 to) {
-    Shape* first = nullptr;
+Collider* Collider::FirstAlong(Vec3 from, Vec3 to) {
+    Collider* first = nullptr;
     float nearest = INFINITY;
-    for (Shape* shape : World::instance().FindAll<Shape>()) {
-        const Transform& place = shape->transform();
-        // Every point would be inside a shape that is scaled to nothing.
-        if (!shape->enabled() || place.scale().x == 0 || place.scale().y == 0) continue;
-        const auto entry =
-            shape->Entry(place.ToLocal(from) - shape->center, place.ToLocal(to) - shape->center);
+    for (Collider* collider : World::instance().FindAll<Collider>()) {
+        const Transform& place = collider->transform();
+        // Every point would be inside a collider that is scaled to nothing.
+        if (!collider->enabled() || place.scale().x == 0 || place.scale().y == 0) continue;
+        const auto entry = collider->Entry(place.ToLocal(from) - collider->center,
+                                           place.ToLocal(to) - collider->center);
         if (!entry || *entry >= nearest) continue;
-        first = shape;
+        first = collider;
         nearest = *entry;
     }
     return first;
 }
 
-std::optional<float> BoxShape::Entry(Vec3 from, Vec3 to) const {
+std::optional<float> BoxCollider::Entry(Vec3 from, Vec3 to) const {
     const Vec3 half = glm::abs(size) / 2.0F;
     const Vec3 step = to - from;
     float enters = 0;
@@ -41,7 +41,7 @@ std::optional<float> BoxShape::Entry(Vec3 from, Vec3 to) const {
     return enters <= leaves ? std::optional(enters) : std::nullopt;
 }
 
-std::optional<float> SphereShape::Entry(Vec3 from, Vec3 to) const {
+std::optional<float> SphereCollider::Entry(Vec3 from, Vec3 to) const {
     if (glm::length(from) <= radius) return 0.0F;
     const float length = glm::distance(from, to);
     const Vec3 direction = (to - from) / length;
