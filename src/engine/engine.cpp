@@ -3,6 +3,8 @@
 #include "engine/audio/audio_controller.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
+#include "engine/draw/drawing.h"
+#include "engine/host/display.h"
 #include "engine/host/host.h"
 #include "engine/host/preference_store.h"
 #include "engine/input/input.h"
@@ -42,7 +44,11 @@ void Engine::RunFrame(double elapsed) {
     if (Input::frame().quit) Quit();
     audio_->Update(static_cast<float>(elapsed));
     sinceAdvance_ += elapsed;
-    if (!isInBackground_ || !Input::frame().pauseNotices.empty()) Advance();
+    if (!isInBackground_ || !Input::frame().pauseNotices.empty()) {
+        Advance();
+    } else if (host_.display().needsRepaint()) {
+        Drawing::DrawFrame(host_.display());
+    }
     host_.preferences().Commit();
 }
 
@@ -64,6 +70,8 @@ void Engine::Advance() {
     Routines::ResumeDue();
     world.RunAnimationHooks();
     world.RunLateHooks();
+
+    Drawing::DrawFrame(host_.display());
 
     Routines::ResumeAtEndOfFrame();
     world.RunDeferredDestructions();

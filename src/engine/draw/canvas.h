@@ -31,6 +31,10 @@ public:
     Canvas(DrawList& list, const Mat4& worldToClip, const PixelRect& viewport);
 
     void SetTransform(const Mat4& localToWorld);
+
+    /// Makes the local unit `factor` times as long.
+    void Scale(float factor);
+
     void SetBlend(Blend blend) { state_.blend = blend; }
 
     /// Multiplies the colour of everything drawn until the current `Scope` ends.
@@ -61,6 +65,9 @@ public:
 
     /// How many pixels a world unit covers; for a perspective camera, at a distance of one.
     float pixelsPerWorldUnit() const { return pixelsPerWorldUnit_; }
+
+    /// How many pixels a local unit covers at the local origin, along x or y, whichever is more.
+    float PixelsPerLocalUnit() const;
 
     /// Moves the current transform by less than a pixel, so that a local point lands on the corner
     /// of one.

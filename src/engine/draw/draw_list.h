@@ -26,8 +26,27 @@ struct PixelRect {
                 glm::min(bottom, other.bottom)};
     }
 
+    /// The cells that it touches in a grid that starts at the origin.
+    PixelRect InCells(int cellSize) const {
+        return {left / cellSize, top / cellSize, (right + cellSize - 1) / cellSize,
+                (bottom + cellSize - 1) / cellSize};
+    }
+
     friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
+
+/// The first pixel whose centre is at or beyond `edge`. A shape covers the pixels from that of its
+/// near edge up to, but without, that of its far edge, so neighbours neither overlap nor part.
+constexpr int FirstPixel(float edge) {
+    const int whole = int(edge - 0.5f);
+    return float(whole) < edge - 0.5f ? whole + 1 : whole;
+}
+
+/// Folds `value` into a hash; the order of the values matters.
+constexpr std::uint64_t MixHash(std::uint64_t hash, std::uint64_t value) {
+    hash = (hash ^ value) * 0x9E3779B97F4A7C15u;
+    return hash ^ (hash >> 29);
+}
 
 /// A corner of a quad as a display takes it.
 struct DrawVertex {

@@ -50,7 +50,7 @@ public:
 
 private:
     Image Load(Image (*convert)(ImageView)) const;
-    void DropReducedLevels();
+    void NoteChange();
 
     std::filesystem::path file_;
     Vec2i size_;

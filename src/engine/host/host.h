@@ -8,6 +8,7 @@ namespace Tarvo {
 
 class AudioDevice;
 class Device;
+class Display;
 class InputSource;
 class PreferenceStore;
 
@@ -33,6 +34,7 @@ public:
     /// The read-only folder of the baked assets.
     virtual const std::filesystem::path& assetFolder() const = 0;
 
+    virtual Display& display() = 0;
     virtual AudioDevice& audio() = 0;
     virtual PreferenceStore& preferences() = 0;
     virtual Device& device() = 0;

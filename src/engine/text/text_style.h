@@ -10,6 +10,14 @@ class Font;
 enum class TextAlign { Left, Center, Right };
 enum class TextVerticalAlign { Top, Middle, Bottom };
 
+/// The share of the spare room that lies to the left of, or above, a text.
+constexpr float ShareBefore(TextAlign align) {
+    return float(align) / 2;
+}
+constexpr float ShareBefore(TextVerticalAlign align) {
+    return float(align) / 2;
+}
+
 /// How a text looks. Lengths are in design units.
 struct TextStyle {
     /// `Fonts::Normal()` when null.

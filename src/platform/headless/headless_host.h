@@ -1,7 +1,8 @@
 #pragma once
 
-#include "platform/headless/recording_audio_device.h"
+#include "platform/display/headless_display.h"
 #include "platform/headless/headless_device.h"
+#include "platform/headless/recording_audio_device.h"
 #include "platform/headless/scripted_input.h"
 #include "platform/system/system_host.h"
 
@@ -19,11 +20,13 @@ public:
     }
 
     std::chrono::system_clock::time_point CalendarNow() const override { return now_; }
+    HeadlessDisplay& display() override { return display_; }
     RecordingAudioDevice& audio() override { return audio_; }
     HeadlessDevice& device() override { return device_; }
     ScriptedInput& input() override { return input_; }
 
 private:
+    HeadlessDisplay display_;
     RecordingAudioDevice audio_;
     std::chrono::system_clock::time_point now_{std::chrono::seconds(1'750'000'000)};
     HeadlessDevice device_;

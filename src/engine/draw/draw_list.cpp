@@ -1,0 +1,27 @@
+#include "engine/draw/draw_list.h"
+
+#include <cstring>
+
+namespace Tarvo {
+
+static_assert(sizeof(DrawQuad) == 128,
+              "Quads are compared as bytes, so they must have no padding.");
+
+std::uint64_t DrawQuad::Hash() const {
+    std::uint64_t words[sizeof(DrawQuad) / sizeof(std::uint64_t)];
+    std::memcpy(words, this, sizeof words);
+    std::uint64_t hash = 0;
+    for (const std::uint64_t word : words) hash = MixHash(hash, word);
+    return hash;
+}
+
+bool DrawList::operator==(const DrawList& other) const {
+    if (size != other.size || background != other.background ||
+        quads.size() != other.quads.size()) {
+        return false;
+    }
+    return quads.empty() ||
+           std::memcmp(quads.data(), other.quads.data(), quads.size() * sizeof(DrawQuad)) == 0;
+}
+
+}  // namespace Tarvo

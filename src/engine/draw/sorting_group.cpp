@@ -1,0 +1,12 @@
+#include "engine/draw/sorting_group.h"
+
+#include "engine/draw/draw_order.h"
+
+namespace Tarvo {
+
+void SortingGroup::Draw(Canvas& canvas) {
+    if (!isActiveAndEnabled()) return;
+    for (Renderer* renderer : renderers_) DrawRenderer(*renderer, canvas);
+}
+
+}  // namespace Tarvo

@@ -1,0 +1,13 @@
+#include "engine/draw/sprite.h"
+
+#include "engine/draw/texture.h"
+
+namespace Tarvo {
+
+Rect Sprite::uv() const {
+    if (!texture) return {};
+    const Vec2 whole = glm::max(texture->size(), 1);
+    return Rect::FromCorners(rect.min() / whole, rect.max() / whole);
+}
+
+}  // namespace Tarvo

@@ -1,0 +1,82 @@
+#include "engine/draw/texture.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/base/files.h"
+#include "engine/base/log.h"
+#include "engine/host/display.h"
+#include "engine/host/host.h"
+
+namespace Tarvo {
+namespace {
+
+std::uint32_t NextStamp() {
+    static std::uint32_t last = 0;
+    return ++last;
+}
+
+}  // namespace
+
+Texture::Texture(const Image& image)
+    : size_(image.size), id_(NextStamp()), stamp_(id_), levels_{Premultiplied(image)} {}
+
+Texture::Texture(std::filesystem::path file, Vec2i size)
+    : file_(std::move(file)), size_(size), id_(NextStamp()), stamp_(id_) {}
+
+Image Texture::Read() const {
+    if (file_.empty()) return Straightened(levels_[0]);
+    return Load([](ImageView view) { return Image(view); });
+}
+
+void Texture::Write(const Image& image) {
+    size_ = image.size;
+    levels_[0] = Premultiplied(image);
+    NoteChange();
+}
+
+void Texture::Write(const Image& part, Vec2i at) {
+    const Vec2i end = at + part.size;
+    if (at.x < 0 || at.y < 0 || end.x > size_.x || end.y > size_.y) {
+        throw std::out_of_range("The part does not lie inside the texture");
+    }
+    if (part.pixels.empty()) return;
+    Level(0);
+    const Image source = Premultiplied(part);
+    for (int y = 0; y < part.size.y; ++y) {
+        std::copy_n(&source.At(0, y), part.size.x, &levels_[0].At(at.x, at.y + y));
+    }
+    NoteChange();
+}
+
+const Image& Texture::Level(int level) const {
+    Image& image = levels_.at(level);
+    if (!image.pixels.empty()) return image;
+    if (level == 0) {
+        if (!file_.empty()) image = Load(Premultiplied);
+    } else if (level == 1 && !file_.empty() && levels_[0].pixels.empty()) {
+        image = Load(PremultipliedHalf);
+    } else {
+        image = Half(Level(level - 1));
+    }
+    return image;
+}
+
+Image Texture::Load(Image (*convert)(ImageView)) const {
+    Image image;
+    Host::current().display().DecodeImage(ReadFile(file_).value_or(""), [&](ImageView view) {
+        if (view.size == size_) image = convert(view);
+    });
+    if (!image.pixels.empty()) return image;
+    Log::Error("{} is missing or is no picture of {} x {} pixels", file_.string(), size_.x,
+               size_.y);
+    return convert(Image(size_));
+}
+
+void Texture::NoteChange() {
+    file_.clear();
+    for (Image& level : std::span(levels_).subspan(1)) level = {};
+    stamp_ = NextStamp();
+}
+
+}  // namespace Tarvo
