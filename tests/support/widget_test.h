@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/draw/atlas.h"
+#include "engine/draw/drawing.h"
 #include "engine/draw/texture.h"
 #include "engine/widgets/widget_panel.h"
 #include "engine/widgets/widget_root.h"
@@ -44,6 +45,20 @@ protected:
             atlas.Add(std::move(sprite));
         }
         Atlas::Register("test", std::move(atlas));
+    }
+
+    /// Runs a frame and names the first bright channel at each point: "R", "G", "B", or "." for
+    /// none.
+    std::string Picture(const std::vector<Vec2>& points) {
+        RunFrames();
+        const Image image = Drawing::Capture();
+        std::string names;
+        for (const Vec2 point : points) {
+            const Vec2i at(WidgetRoot::WorldToScreen(point));
+            const Pixel pixel = image.At(at.x, image.size.y - 1 - at.y);
+            names += pixel.r > 200 ? 'R' : pixel.g > 200 ? 'G' : pixel.b > 200 ? 'B' : '.';
+        }
+        return names;
     }
 
     void Press(Vec2 at, int pointer = 0) {

@@ -17,6 +17,9 @@ namespace Tarvo {
 /// of the camera's part of it. The z of both is the distance in front of the camera.
 class Camera : public Component, public EnabledList<Camera> {
 public:
+    /// The layer of the widgets, which a camera sees only when it is told to.
+    static constexpr int INTERFACE_LAYER = 5;
+
     /// The enabled camera that draws first, which is the one that shows the world; null if none.
     static Camera* main();
 
@@ -33,7 +36,7 @@ public:
     /// A camera of greater depth draws over one of less.
     float depth = 0;
     /// One bit for each layer that the camera sees.
-    std::uint32_t layerMask = ~0u;
+    std::uint32_t layerMask = ~(1u << INTERFACE_LAYER);
     /// Laid over the viewport before the camera draws.
     Color background = Colors::CLEAR;
 

@@ -65,7 +65,7 @@ bool TouchBox::Covers(Vec2 worldPoint) const {
 
 // A box without any widget lies behind all others of its panel.
 bool TouchBox::IsBehind(const TouchBox& other) const {
-    if (panel() != other.panel()) return panel()->IsBehind(*other.panel());
+    if (panel() != other.panel()) return panel()->IsDrawnBefore(*other.panel());
     const Widget* mine = DepthWidget();
     const Widget* theirs = other.DepthWidget();
     if (mine == theirs) return other.object().IsWithin(object());

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/draw/canvas.h"
+#include "engine/draw/renderer.h"
 #include "engine/widgets/widget.h"
 #include "engine/widgets/widget_root.h"
 
@@ -45,6 +46,34 @@ float ConstrainSpan(float startGap, float endGap) {
 
 }  // namespace
 
+/// The panel's place among the renderers.
+class WidgetPanel::Painter final : public Renderer {
+public:
+    explicit Painter(WidgetPanel& panel) : panel_(panel) { renderQueue = panel.renderQueue(); }
+
+    void Draw(Canvas& canvas) override {
+        if (panel_ && panel_->isActiveAndEnabled()) panel_->Draw(canvas);
+    }
+
+private:
+    void OnLateFrame() override {
+        if (panel_) renderQueue = panel_->renderQueue();
+    }
+
+    Ref<WidgetPanel> panel_;
+};
+
+int WidgetPanel::renderQueue() const {
+    return Renderer::DEFAULT_RENDER_QUEUE + depth;
+}
+
+bool WidgetPanel::IsDrawnBefore(const WidgetPanel& other) const {
+    const float distance = transform().position().z;
+    const float otherDistance = other.transform().position().z;
+    if (depth == other.depth && distance != otherDistance) return distance > otherDistance;
+    return IsBehind(other);
+}
+
 void WidgetPanel::SetClipOffset(Vec2 offset) {
     if (std::exchange(clipOffset_, offset) != offset) onClipMove();
 }
@@ -82,10 +111,7 @@ void WidgetPanel::Occupy(const Rect& area) {
 
 void WidgetPanel::OnCreated() {
     WidgetRect::OnCreated();
-}
-
-void WidgetPanel::OnLateFrame() {
-    WidgetRect::OnLateFrame();
+    object().Add<Painter>(*this);
 }
 
 void WidgetPanel::Collect(const SceneObject& branch) {

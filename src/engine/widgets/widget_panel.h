@@ -13,9 +13,6 @@ class Widget;
 /// those of nested panels, which are layers of their own but share its alpha and its clipping.
 class WidgetPanel : public WidgetRect {
 public:
-    /// The render queue of a panel of depth 0.
-    static constexpr int BASE_RENDER_QUEUE = 3000;
-
     /// Whether what lies outside the clip region is hidden and cannot be touched.
     bool clips = false;
     /// In the object's own space, before the clip offset.
@@ -42,13 +39,15 @@ public:
     /// The part of the screen that neither this panel nor one above it clips away.
     Rect VisibleWorldArea() const;
 
-    /// Other renderers of the interface's camera are drawn before or after the panel by this.
-    int renderQueue() const { return BASE_RENDER_QUEUE + depth; }
+    /// The default render queue plus the depth: it places the panel among the other renderers.
+    int renderQueue() const;
+
+    /// Of two panels of one depth, the one farther from the camera is drawn first.
+    bool IsDrawnBefore(const WidgetPanel& other) const;
 
 protected:
     void Occupy(const Rect& area) override;
     void OnCreated() override;
-    void OnLateFrame() override;
 
 private:
     class Painter;
@@ -58,7 +57,6 @@ private:
 
     float alpha_ = 1;
     Vec2 clipOffset_{0, 0};
-    Ref<Painter> painter_;
     std::vector<const Widget*> widgets_;
     std::uint32_t widgetsVersion_ = 0;
 };

@@ -19,14 +19,27 @@ Vec2 WidgetRoot::WorldToScreen(Vec2 world) {
     return (world - ScreenArea().min()) * Screen::density();
 }
 
+Camera& WidgetRoot::camera() const {
+    return *camera_;
+}
+
 void WidgetRoot::OnCreated() {
     object().VisitBranch(Search::IncludeInactive, [](SceneObject& below) { below.layer = LAYER; });
     if (!object().Get<WidgetPanel>()) object().Add<WidgetPanel>();
+    camera_ = object().AddChild("Camera").Add<Camera>();
+    camera_->depth = CAMERA_DEPTH;
+    camera_->layerMask = 1u << LAYER;
+    FitCamera();
     WidgetInput::Attach();
 }
 
 void WidgetRoot::OnFrame() {
+    FitCamera();
     WidgetInput::Update();
+}
+
+void WidgetRoot::FitCamera() {
+    camera_->orthographicSize = ScreenArea().height / 2;
 }
 
 }  // namespace Tarvo

@@ -1,19 +1,16 @@
 #pragma once
 
-#include "engine/math/rect.h"
-#include "engine/scene/component.h"
+#include "engine/draw/camera.h"
 
 namespace Tarvo {
-
-class Camera;
 
 /// The top of a scene's interface; it stands unscaled at the world's origin. Its camera shows the
 /// design area of 720 x 1280 world units round that origin as large as the screen allows, and more
 /// height or width where the screen has it. It gives its object a panel when there is none.
 class WidgetRoot : public Component {
 public:
-    /// The layer of everything under the root. The scene's other cameras leave it out.
-    static constexpr int LAYER = 5;
+    /// The layer of everything under the root.
+    static constexpr int LAYER = Camera::INTERFACE_LAYER;
     /// The interface is drawn over what cameras of less depth show.
     static constexpr int CAMERA_DEPTH = 10;
 
