@@ -1,11 +1,31 @@
 #include "engine/animation/object_color.h"
 
-namespace Tarvo::ObjectColor {
+#include "engine/draw/renderer.h"
+#include "engine/widgets/widget.h"
 
-Color Get(const SceneObject& /*object*/) {
-    return Colors::WHITE;
+namespace Tarvo::ObjectColor {
+namespace {
+
+Color* FindColor(const SceneObject& object) {
+    if (auto* widget = object.Get<Widget>()) return &widget->color;
+    auto* renderer = object.Get<Renderer>();
+    return renderer ? &renderer->color : nullptr;
 }
 
-void Set(SceneObject& /*object*/, Color /*color*/) {}
+}  // namespace
+
+Color Get(const SceneObject& object) {
+    if (const Color* color = FindColor(object)) return *color;
+    const auto* panel = object.Get<WidgetRect>();
+    return Colors::WHITE.WithAlpha(panel ? panel->alpha() : 1);
+}
+
+void Set(SceneObject& object, Color color) {
+    if (Color* shown = FindColor(object)) {
+        *shown = color;
+    } else if (auto* panel = object.Get<WidgetRect>()) {
+        panel->SetAlpha(color.a);
+    }
+}
 
 }  // namespace Tarvo::ObjectColor
