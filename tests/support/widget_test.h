@@ -42,6 +42,7 @@ protected:
             sprite.name = name;
             sprite.texture = std::make_shared<Texture>(Image(pixels, Pixel::From(Colors::WHITE)));
             sprite.rect = Rect::FromCorners(Vec2(0), pixels);
+            sprite.pivot = sprite.rect.center();
             atlas.Add(std::move(sprite));
         }
         Atlas::Register("test", std::move(atlas));
@@ -53,7 +54,7 @@ protected:
         RunFrames();
         const Image image = Drawing::Capture();
         std::string names;
-        for (const Vec2 point : points) {
+        for (const Vec2& point : points) {
             const Vec2i at(WidgetRoot::WorldToScreen(point));
             const Pixel pixel = image.At(at.x, image.size.y - 1 - at.y);
             names += pixel.r > 200 ? 'R' : pixel.g > 200 ? 'G' : pixel.b > 200 ? 'B' : '.';
