@@ -33,3 +33,15 @@ function(tarvo_library folder)
     target_link_libraries(tarvo_${folder} PUBLIC tarvo_common ${ARGN})
     target_precompile_headers(tarvo_${folder} REUSE_FROM tarvo_headers)
 endfunction()
+
+# What play.sh builds: the programs and their assets, without the tests.
+add_custom_target(programs)
+
+# Makes a program of the calling folder's main.cpp, linked with the given libraries.
+function(tarvo_program name)
+    add_executable(${name} main.cpp)
+    target_link_libraries(${name} PRIVATE ${ARGN})
+    target_precompile_headers(${name} REUSE_FROM tarvo_headers)
+    add_dependencies(${name} assets)
+    add_dependencies(programs ${name})
+endfunction()

@@ -1,7 +1,13 @@
 #include "core/device/process_util.h"
+#include "core/resources/primitives.h"
 #include "core/resources/streaming_asset_util.h"
 #include "core/resources/template_util.h"
+#include "core/resources/texture_util.h"
 #include "engine/base/files.h"
+#include "engine/draw/camera.h"
+#include "engine/draw/drawing.h"
+#include "engine/draw/mesh_renderer.h"
+#include "engine/physics/collider.h"
 #include "support/engine_test.h"
 #include "support/full_disk.h"
 
@@ -51,6 +57,34 @@ TEST_F(TemplateUtilTest, ObjectsAreFoundBeforeTheyAreCreated) {
 
     EXPECT_EQ(TemplateUtil::RenameTransform("Child", "Renamed"), &root);
     EXPECT_EQ(TemplateUtil::RenameTransform("Child", "Again"), nullptr);
+}
+
+TEST_F(TemplateUtilTest, PrimitivesShareTheirMeshAndCanBeTurnedGray) {
+    SceneObject::Create("Camera").Add<Camera>();
+    for (const Primitive kind : {Primitive::Sphere, Primitive::Capsule, Primitive::Cylinder,
+                                 Primitive::Cube, Primitive::Quad}) {
+        SceneObject& object = TemplateUtil::CreatePrimitive(kind, true);
+        SCOPED_TRACE(object.name());
+        auto& renderer = *object.Get<MeshRenderer>();
+        EXPECT_EQ(renderer.mesh, TemplateUtil::GetPrimitiveMesh(kind));
+        EXPECT_TRUE(Collider::FirstAlong({0.4F, 0, -5}, {0.4F, 0, 5}));
+        renderer.color = {1, 0, 0, 1};
+        EXPECT_EQ(Drawing::Capture().At(280, 470), (Pixel{255, 0, 0, 255}));
+        EXPECT_EQ(TextureUtil::ChangeColorIntoGray(object)->name, "Default_Clone");
+        EXPECT_EQ(Drawing::Capture().At(280, 470), (Pixel{76, 76, 76, 255}));
+        object.DestroyNow();
+    }
+    EXPECT_FALSE(TextureUtil::ChangeColorIntoGray(SceneObject::Create("Empty")));
+}
+
+TEST(TextureUtilTest, ScalingSamplesLowerLeftCornersAndTheGrayCopyFollowsChanges) {
+    const Pixel black{0, 0, 0, 255};
+    const TexturePtr texture = TextureUtil::CreateTexture2D(1, 2, Colors::BLACK);
+    EXPECT_EQ(texture->Gray().Read().At(0, 0), black);
+    texture->Write(Image({1, 1}, {200, 0, 0, 255}), {0, 0});
+    EXPECT_EQ(texture->Gray().Read().At(0, 0), (Pixel{60, 60, 60, 255}));
+    EXPECT_THAT(TextureUtil::ScaleTexture(*texture, 1, 2)->Read().pixels,
+                ElementsAre(Pixel{100, 0, 0, 255}, black));
 }
 
 class StreamingAssetTest : public EngineTest {

@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 
 #include "engine/base/time.h"
+#include "engine/draw/camera.h"
 #include "engine/input/gestures.h"
 #include "engine/physics/collider.h"
 #include "support/engine_test.h"
@@ -136,6 +137,19 @@ TEST_F(InputTest, TheGameStandsStillInTheBackground) {
     EXPECT_THAT(watcher.calls, ElementsAre("back", "pause", "frame", "resume", "frame"));
     EXPECT_GT(Time::real(), 5);
     EXPECT_LT(Time::now(), 0.2);
+}
+
+TEST_F(InputTest, QuickTapsOnNeighbouringCellsPickEachOfThem) {
+    const auto& camera = SceneObject::Create("Camera").Add<Camera>();
+    SceneObject& board = SceneObject::Create("Board");
+    board.AddChild("0_0", {0, 2, 0}).Add<BoxCollider>();
+    board.AddChild("1_0", {1, 2, 0}).Add<BoxCollider>();
+    std::vector<std::string> picked;
+    Gestures::onSimpleTap.Add([&picked](const Gesture& gesture) {
+        picked.push_back(gesture.pickedObject ? gesture.pickedObject->name() : "nothing");
+    });
+    for (const float x : {0.45F, 0.55F, 1.6F}) Tap(camera.WorldToScreenPoint({x, 2, 0}));
+    EXPECT_THAT(picked, ElementsAre("0_0", "1_0", "nothing"));
 }
 
 TEST_F(InputTest, TheNearestColliderOnALineIsFound) {

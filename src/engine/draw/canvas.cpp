@@ -150,7 +150,7 @@ void Canvas::DrawSliced(const Sprite& sprite, const Rect& area, Color color, flo
 }
 
 Pixel Canvas::Shade(Color color) const {
-    const Color tinted = color * state_.tint;
+    const Color tinted = state_.gray ? Grayed(color * state_.tint) : color * state_.tint;
     const float alpha = std::clamp(tinted.a, 0.0f, 1.0f);
     const auto premultiplied = [alpha](float channel) { return std::min(channel, 1.0f) * alpha; };
     return Pixel::From({premultiplied(tinted.r), premultiplied(tinted.g), premultiplied(tinted.b),
@@ -168,6 +168,7 @@ void Canvas::Add(const Texture* texture, const std::array<DrawVertex, 4>& corner
     }
     const PixelRect bounds = PixelsInside(min, max).Intersection(state_.clip);
     if (!shows || bounds.empty() || max.x >= REACH || max.y >= REACH) return;
+    if (texture && state_.gray) texture = &texture->Gray();
     if (!texture) {
         list_.quads.push_back({corners, state_.clip, bounds});
     } else if (texture->size().x > 0 && texture->size().y > 0) {

@@ -40,6 +40,9 @@ public:
     /// Multiplies the colour of everything drawn until the current `Scope` ends.
     void Tint(Color color) { state_.tint = state_.tint * color; }
 
+    /// Takes the colour out of everything drawn until the current `Scope` ends.
+    void TurnGray() { state_.gray = true; }
+
     /// Hides whatever is drawn outside `area` until the current `Scope` ends. A turned area counts
     /// as the upright box round it.
     void Clip(const Rect& area);
@@ -79,6 +82,7 @@ private:
         PixelRect clip;
         Color tint;
         Blend blend = Blend::Normal;
+        bool gray = false;
     };
 
     Pixel Shade(Color color) const;

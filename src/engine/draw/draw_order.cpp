@@ -58,6 +58,7 @@ void DrawRenderer(Renderer& renderer, Canvas& canvas) {
     const Canvas::Scope scope(canvas);
     canvas.SetTransform(renderer.transform().localToWorld());
     canvas.Tint(renderer.color);
+    if (renderer.material && renderer.material->shader == Material::GRAY_SHADER) canvas.TurnGray();
     Guarded([&] { renderer.Draw(canvas); });
 }
 

@@ -37,6 +37,11 @@ Image Halve(ImageView from, Convert convert) {
 
 }  // namespace
 
+Color Grayed(Color color) {
+    const float gray = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
+    return {gray, gray, gray, color.a};
+}
+
 Image Premultiplied(ImageView straight) {
     Image image(straight);
     for (Pixel& pixel : image.pixels) pixel = Premultiply(pixel);

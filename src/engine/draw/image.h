@@ -55,6 +55,9 @@ struct Image {
     friend bool operator==(const Image&, const Image&) = default;
 };
 
+/// The grey that looks as bright as `color`, with the same alpha.
+Color Grayed(Color color);
+
 /// Multiplies each colour by its alpha. Filtering pixels in that form cannot pull the colour of
 /// transparent neighbours into an edge.
 Image Premultiplied(ImageView straight);

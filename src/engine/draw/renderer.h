@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/draw/enabled_list.h"
+#include "engine/draw/material.h"
 #include "engine/math/color.h"
 #include "engine/math/rect.h"
 #include "engine/scene/component.h"
@@ -27,6 +28,8 @@ public:
 
     /// Multiplies everything that the renderer draws.
     Color color;
+    /// Null for the plain look.
+    MaterialPtr material;
 
     /// The canvas comes with the object's transform and the tint set, and is put back afterwards.
     /// Frames that nobody sees are not drawn, so drawing must change nothing in the scene.

@@ -62,6 +62,17 @@ const Image& Texture::Level(int level) const {
     return image;
 }
 
+const Texture& Texture::Gray() const {
+    if (grayStamp_ == stamp_) return *gray_;
+    Image image = Read();
+    for (Pixel& pixel : image.pixels) pixel = Pixel::From(Grayed(pixel.color()));
+    // Rewritten in place, because the list that is being built may already point at it.
+    if (!gray_) gray_ = std::make_unique<Texture>(Image());
+    gray_->Write(image);
+    grayStamp_ = stamp_;
+    return *gray_;
+}
+
 Image Texture::Load(Image (*convert)(ImageView)) const {
     Image image;
     Host::current().display().DecodeImage(ReadFile(file_).value_or(""), [&](ImageView view) {

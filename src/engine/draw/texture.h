@@ -38,6 +38,9 @@ public:
     /// The premultiplied pixels at the full size halved `level` times.
     const Image& Level(int level) const;
 
+    /// The same picture without colour, made when first needed and kept until the pixels change.
+    const Texture& Gray() const;
+
     /// The finest level worth holding in memory: baked art has more pixels than a screen with
     /// fewer than about one pixel to a design unit can show.
     int FinestLevel(float density) const { return !file_.empty() && density < 0.85f ? 1 : 0; }
@@ -57,6 +60,9 @@ private:
     std::uint32_t id_;
     std::uint32_t stamp_;
     mutable std::array<Image, LEVEL_COUNT> levels_;
+    mutable std::unique_ptr<Texture> gray_;
+    /// The stamp of the pixels that `gray_` was made from.
+    mutable std::uint32_t grayStamp_ = 0;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

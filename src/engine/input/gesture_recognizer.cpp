@@ -1,8 +1,9 @@
 #include "engine/input/gesture_recognizer.h"
 
 #include "engine/base/time.h"
+#include "engine/draw/camera.h"
 #include "engine/draw/screen.h"
-#include "engine/scene/scene_object.h"
+#include "engine/physics/collider.h"
 
 namespace Tarvo {
 namespace {
@@ -11,9 +12,20 @@ namespace {
 constexpr float TAP_REACH = 40;
 constexpr double LONGEST_TAP = 1;
 constexpr double DOUBLE_TAP_INTERVAL = 0.3;
+/// How far from the camera an object can be picked, in world units.
+constexpr float PICK_DEPTH = 1000;
 
 bool IsNear(Vec2 a, Vec2 b) {
-    return glm::distance(a, b) <= TAP_REACH;
+    return glm::distance(a, b) <= TAP_REACH * Screen::density();
+}
+
+SceneObject* Pick(Vec2 position) {
+    const Camera* camera = Camera::main();
+    if (!camera) return nullptr;
+    const float nearest = camera->orthographic ? -PICK_DEPTH : 0;
+    const Collider* hit = Collider::FirstAlong(camera->ScreenToWorldPoint({position, nearest}),
+                                               camera->ScreenToWorldPoint({position, PICK_DEPTH}));
+    return hit ? &hit->object() : nullptr;
 }
 
 }  // namespace
@@ -34,7 +46,8 @@ void GestureRecognizer::EndFrame() {
 }
 
 void GestureRecognizer::Begin(const PointerEvent& event) {
-    press_ = Press{event.pointer, {event.position}, event.position, Time::real()};
+    press_ =
+        Press{event.pointer, {event.position, Pick(event.position)}, event.position, Time::real()};
     Gestures::onTouchStart.Raise(press_->gesture);
 }
 

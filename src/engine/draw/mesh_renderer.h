@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/draw/mesh.h"
+#include "engine/draw/renderer.h"
+
+namespace Tarvo {
+
+/// Draws a mesh in one flat colour.
+class MeshRenderer : public Renderer {
+public:
+    MeshPtr mesh;
+
+    void Draw(Canvas& canvas) override;
+};
+
+}  // namespace Tarvo

@@ -1,0 +1,16 @@
+#include "content/game.h"
+#include "engine/engine.h"
+#include "platform/desktop/desktop_host.h"
+#include "platform/program/program.h"
+
+int main(int argc, char** argv) {
+    using namespace Tarvo;
+    return Program::Run("tarvo-kitchen", [&] {
+        const auto options = ParseGameOptions(argc, argv);
+        if (!options) return;
+        DesktopHost host(*options);
+        Engine engine(host);
+        StartGame(engine);
+        host.Run(engine);
+    });
+}

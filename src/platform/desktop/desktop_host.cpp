@@ -1,0 +1,66 @@
+#include "platform/desktop/desktop_host.h"
+
+#include <random>
+#include <thread>
+
+#include <SDL.h>
+
+#include "engine/engine.h"
+#include "platform/desktop/mixer_audio_device.h"
+
+namespace Tarvo {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::chrono::nanoseconds FRAME(1'000'000'000 / 60);
+/// In the background only events matter; this bounds how long a signal or a reminder waits.
+constexpr int BACKGROUND_WAIT_MS = 250;
+/// Apart from the ids of the game's own reminders, which count from 0.
+constexpr int DAMAGE_NOTIFICATION = -1;
+
+std::uint64_t FreshSeed() {
+    std::random_device source;
+    return std::uniform_int_distribution<std::uint64_t>()(source);
+}
+
+}  // namespace
+
+DesktopHost::DesktopHost(const GameOptions& options)
+    : SystemHost(options.dataFolder, options.seed.value_or(FreshSeed())),
+      window_(assetFolder() / "icon.png"),
+      audio_(OpenMixerAudioDevice()) {
+    AnnounceDamagedProgress();
+}
+
+void DesktopHost::AnnounceDamagedProgress() {
+    const auto& file = preferences().damagedFile();
+    if (!file) return;
+    device_.ScheduleNotification(
+        {.id = DAMAGE_NOTIFICATION,
+         .title = "Your saved progress was damaged",
+         .message = "The game starts afresh. The old file is kept as " + file->string()});
+    device_.ShowDueNotifications();
+}
+
+std::chrono::system_clock::time_point DesktopHost::CalendarNow() const {
+    return std::chrono::system_clock::now();
+}
+
+void DesktopHost::Run(Engine& engine) {
+    Clock::time_point due = Clock::now();
+    Clock::time_point lastStart = due - FRAME;
+    while (!Engine::isQuitting()) {
+        if (engine.isInBackground()) SDL_WaitEventTimeout(nullptr, BACKGROUND_WAIT_MS);
+        std::this_thread::sleep_until(due);
+
+        const Clock::time_point start = Clock::now();
+        engine.RunFrame(std::chrono::duration<double>(start - lastStart).count());
+        device_.ShowDueNotifications();
+        lastStart = start;
+        // Oversleeping a little must not slow the beat, and a stall must not be made up in a burst.
+        due = std::max(due + FRAME, start + FRAME / 2);
+    }
+}
+
+}  // namespace Tarvo

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/host/audio_device.h"
+#include "platform/desktop/desktop_device.h"
+#include "platform/desktop/desktop_input.h"
+#include "platform/desktop/window.h"
+#include "platform/display/window_display.h"
+#include "platform/program/options.h"
+#include "platform/system/system_host.h"
+
+namespace Tarvo {
+
+class Engine;
+
+/// The host that players use: a window, the sound card and the real clock.
+class DesktopHost final : public SystemHost {
+public:
+    /// Throws `HostError` when the data folder or the display cannot be used.
+    explicit DesktopHost(const GameOptions& options);
+
+    /// Runs sixty frames a second, and sleeps between them, until the game quits.
+    void Run(Engine& engine);
+
+    std::chrono::system_clock::time_point CalendarNow() const override;
+    DesktopDevice& device() override { return device_; }
+    InputSource& input() override { return input_; }
+    Display& display() override { return display_; }
+    AudioDevice& audio() override { return *audio_; }
+
+private:
+    void AnnounceDamagedProgress();
+
+    Window window_;
+    WindowDisplay display_{window_.get()};
+    DesktopInput input_{window_.get(), display_};
+    DesktopDevice device_;
+    std::unique_ptr<AudioDevice> audio_;
+};
+
+}  // namespace Tarvo

@@ -1,0 +1,106 @@
+#include <csignal>
+#include <cstdlib>
+
+#include <SDL.h>
+
+#include "platform/desktop/desktop_host.h"
+#include "platform/program/program.h"
+#include "platform/system/host_error.h"
+#include "support/engine_test.h"
+
+namespace Tarvo {
+namespace {
+
+using Phase = PointerEvent::Phase;
+using testing::_;
+using testing::ElementsAre;
+using testing::FieldsAre;
+
+/// The real desktop host, on SDL's screen that needs no display and without a sound card.
+class DesktopTest : public testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "none", 1);
+        host.emplace(GameOptions{folder.path()});
+        EXPECT_THAT(Poll({}).pauseNotices, ElementsAre(false));
+    }
+
+    InputFrame Poll(std::vector<SDL_Event> events) {
+        for (SDL_Event& event : events) SDL_PushEvent(&event);
+        InputFrame frame;
+        host->input().Poll(frame);
+        return frame;
+    }
+
+    static SDL_Event Finger(Uint32 type, SDL_FingerID id) {
+        return {.tfinger = {.type = type, .fingerId = id, .x = 0.5F, .y = 0.25F}};
+    }
+    static SDL_Event Mouse(Uint32 type, Uint8 button = SDL_BUTTON_LEFT) {
+        return {.button = {.type = type, .button = button}};
+    }
+    static SDL_Event WindowEvent(Uint8 kind) {
+        return {.window = {.type = SDL_WINDOWEVENT, .event = kind}};
+    }
+
+    TempFolder folder;
+    std::optional<DesktopHost> host;
+};
+
+TEST_F(DesktopTest, FingersTakeTheLowestFreeId) {
+    const Vec2 place = Vec2(host->display().size()) * Vec2(0.5F, 0.75F);
+    const InputFrame frame =
+        Poll({Finger(SDL_FINGERDOWN, 70), Finger(SDL_FINGERDOWN, 71), Finger(SDL_FINGERUP, 70),
+              Finger(SDL_FINGERDOWN, 72), Finger(SDL_FINGERMOTION, 71), Finger(SDL_FINGERUP, 99)});
+    EXPECT_THAT(frame.pointers,
+                ElementsAre(FieldsAre(Phase::Down, 0, place), FieldsAre(Phase::Down, 1, _),
+                            FieldsAre(Phase::Up, 0, _), FieldsAre(Phase::Down, 0, _),
+                            FieldsAre(Phase::Move, 1, _)));
+}
+
+TEST_F(DesktopTest, LosingTheFocusPausesOnceAndCancelsThePress) {
+    const InputFrame frame =
+        Poll({Mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT), Mouse(SDL_MOUSEBUTTONDOWN),
+              WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST), WindowEvent(SDL_WINDOWEVENT_MINIMIZED),
+              Mouse(SDL_MOUSEBUTTONUP), WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)});
+    EXPECT_THAT(frame.pauseNotices, ElementsAre(true, false));
+    EXPECT_THAT(frame.pointers, ElementsAre(FieldsAre(Phase::Down, MOUSE_POINTER, _),
+                                            FieldsAre(Phase::Cancel, MOUSE_POINTER, _)));
+}
+
+TEST_F(DesktopTest, EscapeGoesBackButDoesNotRepeat) {
+    SDL_Event escape{.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}};
+    EXPECT_TRUE(Poll({escape}).back);
+    escape.key.repeat = 1;
+    EXPECT_FALSE(Poll({escape}).back);
+}
+
+TEST_F(DesktopTest, ClosingTheWindowAsksToQuit) {
+    EXPECT_TRUE(Poll({{.type = SDL_QUIT}}).quit);
+}
+
+TEST_F(DesktopTest, ASignalEndsTheGameAndItsLastWordsAreSaved) {
+    struct Interrupter : Component {
+        void OnFrame() override { std::raise(SIGINT); }
+        void OnQuit() override { Host::current().preferences().SetInt("saved", 1); }
+    };
+    const auto play = [this] {
+        Engine engine(*host);
+        SceneObject::Create("Interrupter").Add<Interrupter>();
+        host->Run(engine);
+    };
+    EXPECT_EQ(Program::Run("test", play), 0);
+    host.reset();
+    EXPECT_EQ(SqlitePreferenceStore(folder.path()).GetInt("saved"), 1);
+}
+
+TEST_F(DesktopTest, WithoutADisplayThereIsAClearError) {
+    host.reset();
+    for (const char* variable : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"})
+        unsetenv(variable);
+    EXPECT_THAT([this] { host.emplace(GameOptions{folder.path()}); },
+                testing::ThrowsMessage<HostError>(testing::HasSubstr("no display")));
+}
+
+}  // namespace
+}  // namespace Tarvo

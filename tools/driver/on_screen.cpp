@@ -1,0 +1,29 @@
+#include "driver/on_screen.h"
+
+#include <map>
+
+#include <fmt/format.h>
+
+#include "engine/widgets/label_widget.h"
+#include "engine/widgets/widget_survey.h"
+
+namespace Tarvo {
+
+std::vector<ReachableButton> ReachableButtons() {
+    std::vector<ReachableButton> buttons;
+    std::map<std::string, int> seen;
+    for (const WidgetSurvey::TapTarget& target : WidgetSurvey::ReachableButtons()) {
+        const std::string& name = target.object->name();
+        const int count = ++seen[name];
+        buttons.push_back({count == 1 ? name : fmt::format("{}#{}", name, count), target.pixels});
+    }
+    return buttons;
+}
+
+std::vector<std::string> VisibleLabels() {
+    std::vector<std::string> texts;
+    for (const LabelWidget* label : WidgetSurvey::VisibleLabels()) texts.push_back(label->text());
+    return texts;
+}
+
+}  // namespace Tarvo

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/math/vector.h"
+
+namespace Tarvo {
+
+/// A button or a toggle that a tap on its middle would reach now.
+struct ReachableButton {
+    /// Its object's name; repeats get "#2", "#3" and so on.
+    std::string name;
+    /// In screen pixels from the bottom left.
+    Vec2 middle;
+};
+
+/// Both lists are in the order of the scene's tree.
+std::vector<ReachableButton> ReachableButtons();
+std::vector<std::string> VisibleLabels();
+
+}  // namespace Tarvo
