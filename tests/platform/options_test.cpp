@@ -15,11 +15,12 @@ std::optional<HeadlessOptions> Parse(std::vector<const char*> words) {
 }
 
 TEST(OptionsTest, EveryOptionIsRead) {
-    const auto options = Parse({"--data-dir", "a b", "--settings=s.json", "--seed", "010", "--size",
-                                "300x400", "--locale", "ja_JP", "--now", "86400", "--offline"});
+    const auto options =
+        Parse({"--data-dir", "a b", "--settings=/dev/null", "--seed", "010", "--size", "300x400",
+               "--locale", "ja_JP", "--now", "86400", "--offline"});
     ASSERT_TRUE(options);
     EXPECT_EQ(options->dataFolder, "a b");
-    EXPECT_EQ(options->settingsFile, "s.json");
+    EXPECT_EQ(options->settingsFile, "/dev/null");
     EXPECT_EQ(options->seed, 10U);
     EXPECT_EQ(options->size, Vec2i(300, 400));
     EXPECT_EQ(options->locale, "ja_JP");
@@ -31,6 +32,8 @@ TEST(OptionsTest, EveryOptionIsRead) {
 TEST(OptionsTest, ABadOptionIsNamed) {
     const std::vector<std::vector<const char*>> cases = {
         {"--colour"},
+        {"--settings", "/"},
+        {"--settings", "/no/such.json"},
         {"stray"},
         {"--seed"},
         {"--seed", "-1"},

@@ -1,6 +1,7 @@
 #include "platform/program/options.h"
 
 #include <charconv>
+#include <fstream>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -35,6 +36,14 @@ Vec2i ReadSize(std::string_view text) {
             ReadNumber("--size", text.substr(cross + 1), 1, LONGEST_SIDE)};
 }
 
+/// Checked here, so that a mistyped name is reported before any window opens.
+std::filesystem::path ReadableFile(const std::string& name) {
+    if (!std::ifstream(name) || std::filesystem::is_directory(name)) {
+        throw UsageError(fmt::format("--settings: cannot read {}", name));
+    }
+    return name;
+}
+
 void AddOption(CLI::App& app, const char* name, const char* value, const char* help,
                const std::function<void(const std::string&)>& take) {
     const auto takeUnlessEmpty = [name, take](const std::string& text) {
@@ -52,7 +61,7 @@ void AddGameOptions(CLI::App& app, GameOptions& options) {
     AddOption(app, "--data-dir", "DIR", "Where progress is kept ($XDG_DATA_HOME/tarvo-kitchen)",
               [&options](const auto& text) { options.dataFolder = text; });
     AddOption(app, "--settings", "FILE", "A JSON file that overrides single settings",
-              [&options](const auto& text) { options.settingsFile = text; });
+              [&options](const auto& text) { options.settingsFile = ReadableFile(text); });
     AddOption(app, "--seed", "N", "The same seed and the same input give the same game",
               [&options](const auto& text) {
                   options.seed = ReadNumber<std::uint64_t>("--seed", text, 0, UINT64_MAX);
