@@ -80,6 +80,8 @@ public:
     virtual DeviceLocale locale() const = 0;
     /// A zone name such as "Asia/Seoul"; empty when it is not known.
     virtual std::string timeZoneId() const = 0;
+    /// How far local time is ahead of UTC at that moment.
+    virtual std::chrono::seconds UtcOffsetAt(std::chrono::system_clock::time_point time) const = 0;
     virtual MemoryUsage memoryUsage() const = 0;
 
     /// Whether there is a network. It says nothing about any one host.

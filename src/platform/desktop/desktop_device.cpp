@@ -1,5 +1,6 @@
 #include "platform/desktop/desktop_device.h"
 
+#include <ctime>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -74,6 +75,13 @@ DeviceLocale DesktopDevice::locale() const {
 
 std::string DesktopDevice::timeZoneId() const {
     return Environment::TimeZoneId();
+}
+
+std::chrono::seconds DesktopDevice::UtcOffsetAt(std::chrono::system_clock::time_point time) const {
+    const std::time_t moment = std::chrono::system_clock::to_time_t(time);
+    std::tm local{};
+    localtime_r(&moment, &local);
+    return std::chrono::seconds(local.tm_gmtoff);
 }
 
 bool DesktopDevice::IsReachable() const {

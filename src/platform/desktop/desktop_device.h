@@ -21,6 +21,7 @@ public:
 
     DeviceLocale locale() const override;
     std::string timeZoneId() const override;
+    std::chrono::seconds UtcOffsetAt(std::chrono::system_clock::time_point time) const override;
     bool IsReachable() const override;
     bool IsInstalled(const std::string& applicationId) const override;
     bool RequestAdvertisingId(std::function<void(const AdvertisingId&)>) override { return false; }

@@ -11,6 +11,7 @@ class HeadlessDevice final : public SystemDevice {
 public:
     DeviceLocale userLocale{"en", "US"};
     std::string timeZone = "UTC";
+    std::chrono::seconds utcOffset{};
     bool online = true;
     std::vector<std::string> installedApplications;
     std::optional<AdvertisingId> advertisingId;
@@ -25,6 +26,9 @@ public:
 
     DeviceLocale locale() const override { return userLocale; }
     std::string timeZoneId() const override { return timeZone; }
+    std::chrono::seconds UtcOffsetAt(std::chrono::system_clock::time_point) const override {
+        return utcOffset;
+    }
     bool IsReachable() const override { return online; }
     bool IsInstalled(const std::string& applicationId) const override;
     bool RequestAdvertisingId(std::function<void(const AdvertisingId&)> onAnswer) override;
