@@ -3,6 +3,7 @@
 #include "support/engine_test.h"
 #include "ui/feedback/sound_play_single.h"
 #include "ui/feedback/sound_play_ui.h"
+#include "ui/feedback/sound_tables.h"
 #include "ui/feedback/sound_volume_changer.h"
 #include "ui/feedback/ui_scroll_view_sfx.h"
 #include "ui/feedback/vibration_control.h"
@@ -16,6 +17,12 @@ using testing::ElementsAre;
 const SoundItemInfo CLICK{"SFX", "SFX_button"};
 const SoundItemInfo TITLE_MUSIC{"BGM", "BGM_title", true};
 const SoundItemInfo PLAY_MUSIC{"BGM", "BGM_play", true};
+
+enum class Mood { Calm, Busy, Silent };
+
+std::vector<std::pair<std::string, Mood>> EnumeratorNames(Mood) {
+    return {{"Calm", Mood::Calm}, {"Busy", Mood::Busy}, {"Silent", Mood::Silent}};
+}
 
 /// Offers an object that stays inactive until a test has set its components up.
 class FeedbackTest : public EngineTest {
@@ -211,6 +218,41 @@ TEST_F(FeedbackTest, ListTicksForEachItemButTheLastTwo) {
         ticker.pivot->SetPosition({0, y, 0});
         EXPECT_EQ(TakeSounds(), ticks) << y;
     }
+}
+
+TEST_F(FeedbackTest, TableEntriesCanBeReplacedButNotAdded) {
+    auto& table = object.Add<SoundPlayMultiBase<int>>();
+    table.items = {{"7", CLICK}};
+    Start();
+    table.UpdateInfo(7, {"SFX", "SFX_die"});
+    table.UpdateInfo(8, CLICK);
+    table.Play(7);
+    table.Play(8);
+    EXPECT_THAT(host.audio().played, ElementsAre("SFX_die"));
+    table.Stop(7);
+    EXPECT_FALSE(SoundUtil::IsPlaying("SFX_die"));
+}
+
+TEST_F(FeedbackTest, TableWithABadKeyIsReportedAndNotBuilt) {
+    auto& table = object.Add<SoundPlayMultiBase<int>>();
+    table.items = {{"1", CLICK}, {"two", CLICK}};
+    Start();
+    EXPECT_EQ(log.TakeErrors().size(), 1u);
+    EXPECT_EQ(table.GetInfo(1), nullptr);
+}
+
+TEST_F(FeedbackTest, MusicTableAutoPlaysAndSwitches) {
+    auto& music = object.Add<SoundPlayBGM<Mood>>();
+    music.items = {{"Calm", TITLE_MUSIC}, {"Busy", PLAY_MUSIC}};
+    music.autoPlay = true;
+    music.autoPlayTargetIndex = 1;
+    Start();
+    for (const Mood mood : {Mood::Busy, Mood::Silent, Mood::Calm}) {
+        SoundPlayBGM<Mood>::instance()->Play(mood);
+    }
+    EXPECT_THAT(host.audio().played, ElementsAre("BGM_play", "BGM_title"));
+    music.Stop(Mood::Calm);
+    EXPECT_FALSE(SoundUtil::IsPlayingMusic());
 }
 
 }  // namespace
