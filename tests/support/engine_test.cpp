@@ -1,21 +1,8 @@
 #include "support/engine_test.h"
 
 #include <cmath>
-#include <cstdlib>
-#include <stdexcept>
 
 namespace Tarvo {
-
-TempFolder::TempFolder() {
-    std::string name = std::filesystem::temp_directory_path() / "tarvo-test-XXXXXX";
-    if (mkdtemp(name.data()) == nullptr) throw std::runtime_error("Cannot make " + name);
-    path_ = name;
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
 
 LogRecorder::LogRecorder()
     : listenerId_(

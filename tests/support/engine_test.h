@@ -11,22 +11,9 @@
 #include "engine/engine.h"
 #include "engine/scene/component.h"
 #include "platform/headless/headless_host.h"
+#include "platform/system/temp_folder.h"
 
 namespace Tarvo {
-
-/// A fresh folder that is removed with its content.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 /// Records the log while it exists, and fails the test over any error that was not taken.
 class LogRecorder {

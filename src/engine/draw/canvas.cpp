@@ -127,7 +127,24 @@ void Canvas::DrawRect(const Texture* texture, const Rect& area, const Rect& uv, 
 }
 
 void Canvas::DrawSprite(const Sprite& sprite, const Rect& area, Color color) {
+    const std::size_t count = list_.quads.size();
     DrawRect(sprite.texture.get(), area, sprite.uv(), color);
+    if (list_.quads.size() > count) SoftenSlantedEdges(list_.quads.back());
+}
+
+void Canvas::SoftenSlantedEdges(const ScreenQuad quad) {
+    const auto& corners = quad.corners;
+    const Vec2 center = (corners[0].position + corners[2].position) / 2.0f;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const DrawVertex& from = corners[i];
+        const DrawVertex& to = corners[(i + 1) % corners.size()];
+        const Vec2 along = to.position - from.position;
+        if (along.x == 0 || along.y == 0) continue;
+        const Vec2 normal = glm::normalize(Vec2(along.y, -along.x));
+        const Vec2 out = glm::dot(normal, from.position - center) < 0 ? -normal : normal;
+        Add(quad.texture,
+            {{from, to, {to.position + out, {}, to.uv}, {from.position + out, {}, from.uv}}});
+    }
 }
 
 void Canvas::DrawSliced(const Sprite& sprite, const Rect& area, Color color, float unitsPerPixel) {

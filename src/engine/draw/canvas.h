@@ -86,6 +86,10 @@ private:
     };
 
     Pixel Shade(Color color) const;
+
+    /// Fades the edges out over one more pixel, so that art that touches them shows no stairs.
+    void SoftenSlantedEdges(ScreenQuad quad);
+
     void Add(const Texture* texture, const std::array<DrawVertex, 4>& corners);
 
     DrawList& list_;

@@ -4,11 +4,11 @@
 
 namespace Tarvo {
 
-static_assert(sizeof(DrawQuad) == 128,
+static_assert(sizeof(ScreenQuad) == 128,
               "Quads are compared as bytes, so they must have no padding.");
 
-std::uint64_t DrawQuad::Hash() const {
-    std::uint64_t words[sizeof(DrawQuad) / sizeof(std::uint64_t)];
+std::uint64_t ScreenQuad::Hash() const {
+    std::uint64_t words[sizeof(ScreenQuad) / sizeof(std::uint64_t)];
     std::memcpy(words, this, sizeof words);
     std::uint64_t hash = 0;
     for (const std::uint64_t word : words) hash = MixHash(hash, word);
@@ -21,7 +21,7 @@ bool DrawList::operator==(const DrawList& other) const {
         return false;
     }
     return quads.empty() ||
-           std::memcmp(quads.data(), other.quads.data(), quads.size() * sizeof(DrawQuad)) == 0;
+           std::memcmp(quads.data(), other.quads.data(), quads.size() * sizeof(ScreenQuad)) == 0;
 }
 
 }  // namespace Tarvo

@@ -59,7 +59,7 @@ struct DrawVertex {
 };
 
 /// The triangles 0-1-2 and 0-2-3 of four corners.
-struct DrawQuad {
+struct ScreenQuad {
     std::array<DrawVertex, 4> corners;
     PixelRect clip;
     /// Holds every pixel that the quad can touch, and lies inside `clip`.
@@ -78,7 +78,7 @@ struct DrawQuad {
 struct DrawList {
     Vec2i size;
     Pixel background{0, 0, 0, 255};
-    std::vector<DrawQuad> quads;
+    std::vector<ScreenQuad> quads;
 
     bool operator==(const DrawList& other) const;
 };

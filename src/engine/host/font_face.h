@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <vector>
 
@@ -16,6 +17,10 @@ struct GlyphRequest {
     float outline = 0;
     /// How far right of a pixel's edge the pen stands, from 0 to 1.
     float shift = 0;
+    /// How far the strokes are thickened on every side, before any outline.
+    float weight = 0;
+
+    friend auto operator<=>(const GlyphRequest&, const GlyphRequest&) = default;
 };
 
 /// How much of each pixel a character covers.

@@ -8,7 +8,7 @@ namespace {
 /// The grid has about this many cells along the screen's longer side.
 constexpr int CELLS = 160;
 
-bool CanShareBatch(const DrawQuad& x, const DrawQuad& y) {
+bool CanShareBatch(const ScreenQuad& x, const ScreenQuad& y) {
     return x.texture == y.texture && x.textureLevel == y.textureLevel && x.clip == y.clip;
 }
 
@@ -21,7 +21,7 @@ std::span<const Batch> Batcher::Group(const DrawList& list) {
     for (Batch& batch : batches_) batch.clear();
 
     int count = 0;
-    for (const DrawQuad& quad : list.quads) {
+    for (const ScreenQuad& quad : list.quads) {
         const PixelRect cells = quad.bounds.InCells(cellSize);
         const auto row = [&](int y) {
             return std::span(topmost_).subspan(y * grid.width() + cells.left, cells.width());

@@ -8,7 +8,7 @@
 namespace Tarvo {
 
 /// Quads that a graphics card can draw in one call: they share texture, level and clip.
-using Batch = std::vector<const DrawQuad*>;
+using Batch = std::vector<const ScreenQuad*>;
 
 /// Groups a list's quads into few batches without changing the picture. A quad joins an earlier
 /// batch when nothing in between lies under it, so a board on which crates and their numbers

@@ -30,7 +30,7 @@ std::span<const PixelRect> FrameBuffer::Update(const DrawList& list) {
 void FrameBuffer::HashTiles(const DrawList& list, const PixelRect& grid) {
     wanted_.assign(std::size_t(grid.width()) * grid.height(),
                    std::bit_cast<std::uint32_t>(list.background));
-    for (const DrawQuad& quad : list.quads) {
+    for (const ScreenQuad& quad : list.quads) {
         const std::uint64_t hash = quad.Hash();
         const PixelRect tiles = quad.bounds.InCells(TILE);
         for (int y = tiles.top; y < tiles.bottom; ++y) {

@@ -95,7 +95,7 @@ class Painter {
 public:
     explicit Painter(Image& target) : target_(target) {}
 
-    void Paint(const DrawQuad& quad, const PixelRect& area) {
+    void Paint(const ScreenQuad& quad, const PixelRect& area) {
         const auto& corners = quad.corners;
         if (IsEven(corners)) return PaintConvex(quad, corners, area);
         PaintConvex(quad, std::array{corners[0], corners[1], corners[2]}, area);
@@ -103,7 +103,7 @@ public:
     }
 
 private:
-    void PaintConvex(const DrawQuad& quad, Corners corners, const PixelRect& area) {
+    void PaintConvex(const ScreenQuad& quad, Corners corners, const PixelRect& area) {
         if (DoubleArea(corners) == 0) return;
         Prepare(quad, corners, area.width());
         for (int y = area.top; y < area.bottom; ++y) {
@@ -117,7 +117,7 @@ private:
         }
     }
 
-    void Prepare(const DrawQuad& quad, Corners corners, int width) {
+    void Prepare(const ScreenQuad& quad, Corners corners, int width) {
         anchor_ = {quad.bounds.left, quad.bounds.top};
         texture_ = quad.texture ? &quad.texture->Level(quad.textureLevel) : nullptr;
         if (texture_) {
@@ -176,7 +176,7 @@ void Rasterize(const DrawList& list, const PixelRect& area, Image& target) {
         std::fill_n(&target.At(area.left, y), area.width(), list.background);
     }
     Painter painter(target);
-    for (const DrawQuad& quad : list.quads) {
+    for (const ScreenQuad& quad : list.quads) {
         const PixelRect part = quad.bounds.Intersection(area);
         if (!part.empty()) painter.Paint(quad, part);
     }

@@ -23,8 +23,7 @@ GlyphCache& GlyphCache::instance() {
 }
 
 const Glyph& GlyphCache::Get(FontFace& face, const GlyphRequest& request) {
-    const auto [entry, isNew] = glyphs_.try_emplace(
-        {&face, request.character, request.size, request.outline, request.shift});
+    const auto [entry, isNew] = glyphs_.try_emplace({&face, request});
     if (isNew) entry->second = Store(face.Render(request));
     return entry->second;
 }

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/host/font_face.h"
@@ -39,7 +39,7 @@ public:
     std::uint32_t generation() const { return generation_; }
 
 private:
-    using Key = std::tuple<const FontFace*, char32_t, float, float, float>;
+    using Key = std::pair<const FontFace*, GlyphRequest>;
 
     /// A row of a page that takes glyphs of one height class.
     struct Shelf {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/draw/canvas.h"
+#include "engine/text/characters.h"
 #include "engine/text/glyph_cache.h"
 
 namespace Tarvo {
@@ -101,8 +102,9 @@ void TextBlock::AddPieces(std::vector<Piece>& pieces, float outline) const {
         const float steps = std::round(exact.x * positions);
         const Vec2 pen{std::floor(steps / positions), std::round(exact.y)};
         const float shift = (steps - pen.x * positions) / positions;
-        const Glyph& glyph = GlyphCache::instance().Get(
-            *placed.face, {placed.character, size, InEighths(outline * pixelsPerUnit_), shift});
+        const GlyphRequest request{placed.character, size, InEighths(outline * pixelsPerUnit_),
+                                   shift, ExtraWeight(placed.character) * size};
+        const Glyph& glyph = GlyphCache::instance().Get(*placed.face, request);
         if (!glyph.page) continue;
         pieces.push_back({glyph.page,
                           Rect::FromCorners((pen + glyph.area.min()) / pixelsPerUnit_,

@@ -10,17 +10,17 @@
 #include <utf8.h>
 
 #include "engine/host/font_face.h"
+#include "engine/text/characters.h"
 #include "engine/text/font.h"
-#include "engine/text/line_breaks.h"
 
 namespace Tarvo {
 namespace {
 
 /// Capitals and digits are about this share of the font size tall. They are centred in their line.
-constexpr float CAP_HEIGHT = 0.7f;
+constexpr float CAP_HEIGHT = 0.73f;
 
 /// Outlined letters stand this share of the outline farther apart, so that they do not clot.
-constexpr float OUTLINE_SPACING = 0.3f;
+constexpr float OUTLINE_SPACING = 0.15f;
 
 constexpr float SHRINK_STEP = 0.97f;
 constexpr float LEAST_SHRINKAGE = 0.2f;
@@ -75,7 +75,8 @@ private:
                 pen += face->Kerning(letters_.back().character, shown) * style_.size;
             }
             letters_.push_back({shown, face, pen, pen + face->Advance(shown) * style_.size});
-            pen = letters_.back().right + style_.outline * OUTLINE_SPACING;
+            pen = letters_.back().right + ExtraWeight(shown) * style_.size +
+                  style_.outline * OUTLINE_SPACING;
         }
     }
 

@@ -55,7 +55,7 @@ private:
     };
 
     void Draw(const Batch& batch) {
-        const DrawQuad& first = *batch.front();
+        const ScreenQuad& first = *batch.front();
         SDL_Texture* texture = nullptr;
         Vec2 uvScale(1);
         if (first.texture) {
@@ -67,7 +67,7 @@ private:
         }
 
         vertices_.clear();
-        for (const DrawQuad* quad : batch) {
+        for (const ScreenQuad* quad : batch) {
             for (const int corner : {0, 1, 2, 0, 2, 3}) {
                 const auto& [position, color, uv] = quad->corners[corner];
                 const Vec2 inside = glm::clamp(uv * uvScale, 0.0f, 1.0f);

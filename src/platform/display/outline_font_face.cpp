@@ -6,6 +6,7 @@
 
 #include <freetype/freetype.h>
 #include <freetype/ftglyph.h>
+#include <freetype/ftoutln.h>
 #include <freetype/ftstroke.h>
 #include <hb.h>
 
@@ -78,9 +79,15 @@ public:
                 0) {
             return {};
         }
+        const FT_Pos weight = ToFixed(request.weight);
+        FT_Outline_Embolden(&face_->glyph->outline, 2 * weight);
+        FT_Outline_Translate(&face_->glyph->outline, -weight, -weight);
+
         GlyphBitmap letter = ToBitmap(LoadedShape(), request.shift);
         if (request.outline <= 0) return letter;
         GlyphBitmap grown = ToBitmap(Stroke(LoadedShape(), request.outline), request.shift);
+        // A band that is wider than a dot or a small loop turns inside out there and leaves a hole.
+        AddCoverage(grown, ToBitmap(Stroke(LoadedShape(), request.outline / 2), request.shift));
         AddCoverage(grown, letter);
         return grown;
     }

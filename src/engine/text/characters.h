@@ -11,4 +11,8 @@ constexpr bool IsBreakingSpace(char32_t character) {
 /// Japanese except before closing marks and small kana or after opening marks.
 bool CanBreakBetween(char32_t before, char32_t after);
 
+/// How much a character's strokes are thickened on every side, as a share of the font size. The
+/// boldest Latin cut is light beside the art, while Japanese has too many strokes to take more.
+float ExtraWeight(char32_t character);
+
 }  // namespace Tarvo

@@ -1,9 +1,11 @@
-#include "engine/text/line_breaks.h"
+#include "engine/text/characters.h"
 
 #include <string_view>
 
 namespace Tarvo {
 namespace {
+
+constexpr float LATIN_EXTRA_WEIGHT = 0.016f;
 
 constexpr std::u32string_view NEVER_FIRST =
     U"、。，．・：；？！ー～…）」』】〕〉》々ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ％,.:;?!)]"
@@ -28,6 +30,10 @@ bool CanBreakBetween(char32_t before, char32_t after) {
     if (IsDigit(before) || (!IsJapanese(before) && !IsJapanese(after))) return false;
     return NEVER_FIRST.find(after) == NEVER_FIRST.npos &&
            NEVER_LAST.find(before) == NEVER_LAST.npos;
+}
+
+float ExtraWeight(char32_t character) {
+    return IsJapanese(character) ? 0 : LATIN_EXTRA_WEIGHT;
 }
 
 }  // namespace Tarvo

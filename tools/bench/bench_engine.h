@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "platform/headless/headless_host.h"
+#include "platform/system/temp_folder.h"
+
+namespace Tarvo {
+
+/// An engine on the headless host, with a data folder of its own.
+struct BenchEngine {
+    void RunFrame() { engine.RunFrame(1.0 / 60); }
+
+    TempFolder dataFolder;
+    HeadlessHost host{dataFolder.path()};
+    Engine engine{host};
+};
+
+}  // namespace Tarvo
