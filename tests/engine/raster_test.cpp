@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
@@ -110,11 +112,11 @@ TEST_F(RasterTest, SlicesNeitherOverlapNorPart) {
     }
 }
 
-TEST_F(RasterTest, BordersKeepTheirSizeWhenStretched) {
+TEST_F(RasterTest, BordersKeepTheirSizeAndStayCrispWhenStretched) {
     Image image({12, 12}, BLUE);
     std::fill_n(image.pixels.begin(), 12 * 3, RED);
-    canvas.DrawSliced({"bar", std::make_shared<Texture>(image), {0, 0, 12, 12}, {2, 4, 2, 2}},
-                      {0, 0, SIDE, SIDE}, {}, 1);
+    const Sprite bar{"bar", std::make_shared<Texture>(image), {0, 0, 12, 12}, {2, 4, 2, 2}};
+    canvas.DrawSliced(bar, {0, 0.3f, SIDE, SIDE}, {}, 1);
     const Image picture = Rasterize(list);
     EXPECT_EQ(picture.At(100, 2), RED);
     EXPECT_EQ(picture.At(100, 3), BLUE);

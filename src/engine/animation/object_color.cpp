@@ -8,6 +8,8 @@ namespace {
 
 Color* FindColor(const SceneObject& object) {
     if (auto* widget = object.Get<Widget>()) return &widget->color;
+    // A panel draws through a renderer of its own, but it is the panel that fades.
+    if (object.Get<WidgetRect>()) return nullptr;
     auto* renderer = object.Get<Renderer>();
     return renderer ? &renderer->color : nullptr;
 }

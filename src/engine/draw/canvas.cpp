@@ -151,8 +151,9 @@ void Canvas::DrawSliced(const Sprite& sprite, const Rect& area, Color color, flo
     const auto [left, top, right, bottom] = sprite.border;
     const Rect uv = sprite.uv();
     const Vec2 texel = uv.size() / glm::max(sprite.rect.size(), 1.0f);
-    const auto xs = SliceEdges(area.x, area.width, left * unitsPerPixel, right * unitsPerPixel);
-    const auto ys = SliceEdges(area.y, area.height, bottom * unitsPerPixel, top * unitsPerPixel);
+    const Rect frame = OnWholePixels(area);
+    const auto xs = SliceEdges(frame.x, frame.width, left * unitsPerPixel, right * unitsPerPixel);
+    const auto ys = SliceEdges(frame.y, frame.height, bottom * unitsPerPixel, top * unitsPerPixel);
     const auto us = SliceEdges(uv.x, uv.width, left * texel.x, right * texel.x);
     const auto vs = SliceEdges(uv.y, uv.height, bottom * texel.y, top * texel.y);
     for (std::size_t row = 0; row < 3; ++row) {
@@ -164,6 +165,17 @@ void Canvas::DrawSliced(const Sprite& sprite, const Rect& area, Color color, flo
             DrawRect(sprite.texture.get(), slice(xs, ys), slice(us, vs), color);
         }
     }
+}
+
+Rect Canvas::OnWholePixels(const Rect& area) const {
+    const Mat4& matrix = state_.localToPixels;
+    const Vec2 scale{matrix[0].x, matrix[1].y};
+    const bool upright = matrix[0].y == 0 && matrix[1].x == 0 && matrix[3].w == 1;
+    if (!upright || scale.x * scale.y == 0) return area;
+    const auto snap = [&](Vec2 local) {
+        return (glm::floor(ToPixels({local, 0}) + 0.5f) - Vec2(matrix[3])) / scale;
+    };
+    return Rect::FromCorners(snap(area.min()), snap(area.max()));
 }
 
 Pixel Canvas::Shade(Color color) const {

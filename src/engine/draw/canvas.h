@@ -85,6 +85,10 @@ private:
         bool gray = false;
     };
 
+    /// Moves the edges of an upright area to those of pixels, so that an outline is equally thick
+    /// on all its sides.
+    Rect OnWholePixels(const Rect& area) const;
+
     Pixel Shade(Color color) const;
 
     /// Fades the edges out over one more pixel, so that art that touches them shows no stairs.
