@@ -37,3 +37,8 @@ int main(int argc, char** argv) try {
     fmt::print(stderr, "kitchen-baker: {}\n", error.what());
     return 1;
 }
+
+/// Read by the leak sanitizer, if it is linked in: fontconfig never frees its configuration.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\n";
+}
