@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+namespace Tarvo {
+
+/// The keys, identifiers and addresses of the services, read from `settings.json`.
+struct ServiceSettings {
+    static ServiceSettings& instance();
+
+    /// The 32 bytes that saved games and secure requests are enciphered under. A request server has
+    /// to hold the same.
+    std::string cipherKey;
+    /// The 16 bytes of the fixed vector for stored texts.
+    std::string cipherIv;
+
+    std::string analyticsApiKey;
+
+    std::string adAppId;
+    std::string adUnitBanner;
+    std::string adUnitInterstitial;
+    std::string adUnitVideo;
+    std::string adUnitTestVideo;
+
+    /// The game service's leaderboard of best scores.
+    std::string leaderboardScoreId;
+};
+
+}  // namespace Tarvo

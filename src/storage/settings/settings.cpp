@@ -1,0 +1,67 @@
+#include "storage/settings/settings.h"
+
+#include <optional>
+
+#include "core/json/json.h"
+#include "core/text/format.h"
+#include "engine/base/files.h"
+#include "engine/base/log.h"
+#include "engine/host/host.h"
+#include "storage/settings/settings_entries.h"
+
+namespace Tarvo {
+namespace {
+
+std::optional<Settings>& InForce() {
+    static std::optional<Settings> settings;
+    return settings;
+}
+
+Settings WithFile(const Settings& settings, const std::filesystem::path& file) {
+    try {
+        const std::optional<std::string> json = ReadFile(file);
+        if (!json) throw SettingsError("the file cannot be read");
+        return settings.With(*json);
+    } catch (const SettingsError& error) {
+        throw SettingsError(Format("{0}: {1}", file.string(), error.what()));
+    }
+}
+
+Settings Shipped() {
+    const std::filesystem::path file = Host::current().assetFolder() / "settings.json";
+    if (std::filesystem::exists(file)) return WithFile({}, file);
+    Log::Warning("{} is missing; using the default settings", file.string());
+    return {};
+}
+
+JsonMap ReadObject(std::string_view json) {
+    try {
+        const JsonValue document = Json::DeserializeStrictly(json);
+        if (const JsonMap* entries = document.As<JsonMap>()) return *entries;
+    } catch (const FormatError& error) {
+        throw SettingsError(error.what());
+    }
+    throw SettingsError("the settings must be one JSON object");
+}
+
+}  // namespace
+
+Settings& Settings::current() {
+    if (!InForce()) Load();
+    return *InForce();
+}
+
+void Settings::Load(const std::filesystem::path& overrideFile) {
+    InForce() = overrideFile.empty() ? Shipped() : WithFile(Shipped(), overrideFile);
+}
+
+Settings Settings::With(std::string_view json) const {
+    Settings changed = *this;
+    SettingsReader reader(ReadObject(json));
+    ReadEntries(reader, changed.game);
+    ReadEntries(reader, changed.services);
+    reader.RefuseUnknownNames();
+    return changed;
+}
+
+}  // namespace Tarvo

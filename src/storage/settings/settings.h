@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string_view>
+
+#include "storage/settings/game_settings.h"
+#include "storage/settings/service_settings.h"
+
+namespace Tarvo {
+
+/// A settings file cannot be used. The message names the entry at fault.
+class SettingsError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Everything in `settings.json`: one JSON object whose names are those of the fields. A new entry
+/// needs a field, a line in `settings_entries.cpp` and its value in the file.
+struct Settings {
+    GameSettings game;
+    ServiceSettings services;
+
+    /// The settings in force: the shipped ones, unless `Load` said otherwise.
+    static Settings& current();
+
+    /// Puts the shipped settings in force, with the entries of `overrideFile`, if one is given, in
+    /// place of theirs. Throws SettingsError, and then nothing has changed.
+    static void Load(const std::filesystem::path& overrideFile = {});
+
+    /// A copy with the entries of a JSON text in place. Throws SettingsError for an unknown name
+    /// and for a value of the wrong type or outside its range.
+    [[nodiscard]] Settings With(std::string_view json) const;
+};
+
+}  // namespace Tarvo
