@@ -2,6 +2,7 @@
 #include "engine/engine.h"
 #include "platform/desktop/desktop_host.h"
 #include "platform/program/program.h"
+#include "storage/settings/settings.h"
 
 int main(int argc, char** argv) {
     using namespace Tarvo;
@@ -9,6 +10,7 @@ int main(int argc, char** argv) {
         const auto options = ParseGameOptions(argc, argv);
         if (!options) return;
         DesktopHost host(*options);
+        Settings::Load(options->settingsFile);
         Engine engine(host);
         StartGame(engine);
         host.Run(engine);

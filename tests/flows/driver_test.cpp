@@ -7,6 +7,7 @@
 #include "engine/base/files.h"
 #include "engine/base/time.h"
 #include "engine/draw/image_file.h"
+#include "storage/game/game_data.h"
 #include "support/engine_test.h"
 
 namespace Tarvo {
@@ -52,6 +53,17 @@ TEST_F(DriverTest, ClicksAndTapsReachButtonsAndAreSavedAtOnce) {
     Run({"frames 1", "click btnServe", "click btnTable#4", "tap 270 615", "tap 270 345"});
     EXPECT_THAT(VisibleLabels(), Contains("Served: 3"));
     EXPECT_EQ(SqlitePreferenceStore(folder.path()).GetInt("sample_clicks"), 3);
+}
+
+TEST_F(DriverTest, SetPreparesTheDataThatStateShows) {
+    Run({"set _COIN 100", "set _COIN_QUEUE 50", "frames 1"});
+    EXPECT_THAT(Execute(driver, "set _COIN 1"), StartsWith(R"({"ok":false)"));
+
+    GameData::instance().SetGameData("a board");
+    JsonMap data = *State("data").As<JsonMap>();
+    EXPECT_EQ(data["COIN"], JsonValue(150));
+    EXPECT_EQ(data["NO_ADS"], JsonValue(false));
+    EXPECT_EQ(State("status"), JsonValue("a board"));
 }
 
 TEST_F(DriverTest, GoingToTheBackgroundLosesThePress) {

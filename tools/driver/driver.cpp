@@ -7,16 +7,24 @@
 #include "engine/draw/image_file.h"
 #include "platform/program/program.h"
 #include "platform/system/environment.h"
+#include "storage/prefs/encrypted_prefs.h"
+#include "storage/settings/settings.h"
 
 namespace Tarvo {
 
 Driver::Driver(const HeadlessOptions& options, Starter start)
     : host_(options.dataFolder, options.seed.value_or(1)), start_(std::move(start)) {
+    Settings::Load(options.settingsFile);
     host_.display().Resize(options.size);
     host_.SetCalendar(std::chrono::system_clock::time_point(std::chrono::seconds(options.now)));
     host_.device().userLocale = Environment::ParseLocale(options.locale);
     host_.device().online = !options.offline;
     host_.input().NotifyPause(false);
+}
+
+void Driver::Set(const std::string& key, int value) {
+    if (frame_ > 0) throw DriverError("set works only before the first frame");
+    EncryptedPrefs::SetInt(key, value);
 }
 
 void Driver::RunFrames(int count) {

@@ -33,6 +33,9 @@ public:
     /// The frames run so far.
     std::int64_t frame() const { return frame_; }
 
+    /// Writes a guarded integer preference. Only before the first frame, which reads them.
+    void Set(const std::string& key, int value);
+
     void RunFrames(int count = 1);
 
     /// One frame each.

@@ -32,6 +32,7 @@ Command Calls(Action action, Values (Arguments::*... readers)()) {
 
 const Command& FindCommand(const std::string& name) {
     static const std::map<std::string, Command> commands = {
+        {"set", Calls(&Driver::Set, &Arguments::Word, &Arguments::Integer)},
         {"frames", Calls(&Driver::RunFrames, &Arguments::Count)},
         {"press", Calls(&Driver::Press, &Arguments::Point)},
         {"move", Calls(&Driver::Move, &Arguments::Point)},

@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "storage/game/game_data.h"
 
 namespace Tarvo {
 namespace {
@@ -19,6 +20,22 @@ JsonList ToList(const std::vector<std::string>& texts) {
     return {texts.begin(), texts.end()};
 }
 
+JsonValue ToJson(const DataValue& value) {
+    if (const bool* flag = value.As<bool>()) return *flag;
+    if (const int* whole = value.As<int>()) return *whole;
+    if (const float* real = value.As<float>()) return *real;
+    return value.ToString();
+}
+
+/// Empty until the game has made its data: looking must not be what starts it.
+JsonMap PublishedData() {
+    JsonMap values;
+    if (const DataContext* context = DataContext::context()) {
+        for (const auto& [key, provider] : context->data()) values[key] = ToJson(provider->Value());
+    }
+    return values;
+}
+
 }  // namespace
 
 JsonMap DescribeState(const Driver& driver) {
@@ -27,6 +44,8 @@ JsonMap DescribeState(const Driver& driver) {
         {"scene", Scenes::activeName()},
         {"buttons", ButtonNames()},
         {"labels", ToList(VisibleLabels())},
+        {"status", GameData::GetGameData()},
+        {"data", PublishedData()},
         {"objects", World::instance().CountObjects()},
         {"errors", Log::errorCount()},
         {"quitting", Engine::isQuitting()},

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
-#include <stdexcept>
 #include <string>
 
+#include "engine/base/usage_error.h"
 #include "engine/math/vector.h"
 
 namespace Tarvo {
@@ -29,12 +29,6 @@ struct HeadlessOptions : GameOptions {
     /// Unix seconds.
     std::int64_t now = 1'750'000'000;
     bool offline = false;
-};
-
-/// Something wrong with what the user asked for. The program ends with code 2.
-class UsageError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
 };
 
 /// These return nothing once they have answered `--help` or `--version`, and throw `UsageError`

@@ -56,8 +56,6 @@ public:
         return *instance_;
     }
 
-    static bool IsExistInstance() { return instance_ != nullptr; }
-
 private:
     static inline std::unique_ptr<T> instance_;
 };

@@ -27,14 +27,9 @@ std::string CompanionKey(std::string_view key) {
     return std::string(key).append(ENC_KEY_SUFFIX_SPLIT);
 }
 
-std::string& PrivateKey() {
-    static std::string privateKey;
-    return privateKey;
-}
-
 std::string Digest(std::string_view key, std::string_view type, std::string_view value) {
-    if (PrivateKey().empty()) PrivateKey() = std::string(SALT) + EngineUtil::GetUniqueIdentifier();
-    return ConvertUtil::MD5Sum(fmt::format("{}_{}_{}_{}", key, type, PrivateKey(), value));
+    static const std::string PRIVATE_KEY = std::string(SALT) + EngineUtil::GetUniqueIdentifier();
+    return ConvertUtil::MD5Sum(fmt::format("{}_{}_{}_{}", key, type, PRIVATE_KEY, value));
 }
 
 template <class T>
@@ -70,8 +65,6 @@ void DeleteKey(std::string_view key) {
 
 void DeleteAll() {
     Store().DeleteAll();
-    // Values written from now on belong to the next install id, or the next start would lose them.
-    PrivateKey().clear();
 }
 
 int GetInt(std::string_view key, int defaultValue) {

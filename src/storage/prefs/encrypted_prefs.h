@@ -60,7 +60,8 @@ enum class ValueType {
 /// Whether both the value and its digest are there.
 bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
-/// Empties the host's whole store, the install id included.
+/// Empties the host's whole store, the install id included. The digests keep to the old id until
+/// the process ends, so the next launch starts afresh whatever is written meanwhile.
 void DeleteAll();
 
 int GetInt(std::string_view key, int defaultValue = 0);

@@ -1,18 +1,18 @@
 #pragma once
 
 #include <filesystem>
-#include <stdexcept>
 #include <string_view>
 
+#include "engine/base/usage_error.h"
 #include "storage/settings/game_settings.h"
 #include "storage/settings/service_settings.h"
 
 namespace Tarvo {
 
 /// A settings file cannot be used. The message names the entry at fault.
-class SettingsError : public std::runtime_error {
+class SettingsError : public UsageError {
 public:
-    using std::runtime_error::runtime_error;
+    using UsageError::UsageError;
 };
 
 /// Everything in `settings.json`: one JSON object whose names are those of the fields. A new entry

@@ -1,0 +1,112 @@
+#include <thread>
+
+#include "core/text/base27.h"
+#include "core/text/string_op.h"
+#include "core/text/string_util.h"
+#include "core/time/time_util.h"
+#include "support/engine_test.h"
+
+namespace Tarvo {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace TimeUtil;
+
+TEST(StringOp, BuildsTrimsAndChangesCase) {
+    EXPECT_EQ((StringOp::i() + true + 5).ToString(), "True5");
+    EXPECT_EQ((StringOp::i() + "\u3000 aç1 ").Trim().ToUpper().ToString(), "AÇ1");
+    EXPECT_EQ((StringOp::i() + "   ").Trim().ToString(), "   ");
+}
+
+TEST(StringOp, AnotherThreadGetsABuilderOfItsOwn) {
+    const StringOp& shared = StringOp::i() + "mine";
+    const int errors = Log::errorCount();
+    std::thread([] { StringOp::i() + "theirs"; }).join();
+    EXPECT_EQ(shared.ToString(), "mine");
+    EXPECT_EQ(Log::errorCount(), errors + 1);
+}
+
+TEST(StringUtil, CallsMayNest) {
+    struct Nested {
+        std::string ToString() const { return StringUtil::Concat("<", 1, ">"); }
+    };
+    EXPECT_EQ(StringUtil::Join(",", std::vector<Nested>(2)), "<1>,<1>");
+    EXPECT_EQ(StringUtil::Format("a{0}b", Nested()), "a<1>b");
+    EXPECT_EQ(StringUtil::Format("{0}", std::vector<FormatArg>()), "");
+    EXPECT_EQ(StringUtil::Combine({"", "a", "b", ""}), "a/b/");
+}
+
+TEST(Base27, RoundTripsAndRefusesWhatHasNoCode) {
+    const Base27 coder("0123456789abcdefghijklmnopq");
+    EXPECT_EQ(coder.Encode(0) + coder.Encode(26) + coder.Encode(27), "0q10");
+    EXPECT_EQ(coder.Decode(coder.Encode(INT64_MAX)), INT64_MAX);
+    EXPECT_THROW(coder.Encode(-1), std::out_of_range);
+    EXPECT_THROW(coder.Decode("1z"), FormatError);
+    EXPECT_THROW(coder.Decode(std::string(14, 'q')), FormatError);
+    EXPECT_THROW(Base27("0"), std::invalid_argument);
+}
+
+class TimeUtilTest : public EngineTest {
+protected:
+    static constexpr std::chrono::sys_days DAY = 2027y / 1 / 5;
+};
+
+TEST_F(TimeUtilTest, StampsRoundHalvesToEvenAndStopAt32Bits) {
+    const int midnight = GetTimeStamp(GetDateTimeFromYYYYMMDD("20270105"));
+    EXPECT_EQ(midnight, 1799107200);
+    for (const auto& [past, stamp] : {std::pair(500ms, 0), {600ms, 1}, {1500ms, 2}}) {
+        host.SetCalendar(DAY + past);
+        EXPECT_EQ(GetTimeStamp(), midnight + stamp);
+    }
+    EXPECT_THROW(GetTimeStamp(GetDateTimeFromYYYYMMDD("20380120")), std::overflow_error);
+}
+
+TEST_F(TimeUtilTest, DaysAreThoseOfUtc) {
+    host.device().utcOffset = 5h + 45min;
+    host.SetCalendar(DAY + 24h - 1s);
+    EXPECT_EQ(GetYYMMDD(), 270105);
+    EXPECT_EQ(GetYYYYMMDD(), "20270105");
+    EXPECT_EQ(GetTodayRemain(), 1);
+    EXPECT_EQ(GetYesterday(), GetDateTime("4.1.27", "d.M.yy"));
+    EXPECT_EQ(GetTimeZoneOffset(), "+05:45");
+    host.device().utcOffset = {};
+    EXPECT_EQ(GetTimeZoneOffset(), "-00:00");
+    for (const char* text : {"", "20270229", "20271301", "202701051", "2027015"}) {
+        EXPECT_THROW(GetDateTimeFromYYYYMMDD(text), FormatError) << text;
+    }
+}
+
+TEST_F(TimeUtilTest, StoredTextsRoundTrip) {
+    host.device().utcOffset = -(5h + 30min);
+    for (const char* text : {"0001-01-01T00:00:00.0000000", "9999-12-31T23:59:59.9999999Z",
+                             "2026-12-18T09:30:00.1230000-05:30"}) {
+        EXPECT_EQ(DateTime::TryParseRoundTrip(text).value().ToRoundTripText(), text);
+    }
+    EXPECT_EQ(DateTime::TryParseRoundTrip("2026-12-18T09:30:00.0000000+01:00")->ToString("HH:mm"),
+              "03:00");
+    for (const char* text : {"00:00:00", "-1.02:03:04.5000000", "10675199.02:48:05.4775807"}) {
+        EXPECT_EQ(TimeSpanText(TryParseTimeSpan(text).value()), text);
+    }
+    EXPECT_FALSE(TryParseTimeSpan("10675200.00:00:00"));
+}
+
+TEST(TimeTexts, Durations) {
+    EXPECT_EQ(ConvertTimeAgo(60), " less than a minute ago");
+    EXPECT_EQ(ConvertTimeAgo(61), " about a minute ago");
+    EXPECT_EQ(ConvertTimeAgo(3600), " 60 minutes ago");
+    EXPECT_EQ(ConvertTimeAgo(-86400), " about 24 hours from now");
+    EXPECT_EQ(ConvertTimeAgo(86401), " a day ago");
+
+    EXPECT_EQ(ConvertTime_HHMMSS(90061), "25:01:01");
+    EXPECT_EQ(ConvertTime_HHMMSS(65.9F), "01:05");
+    EXPECT_EQ(ConvertTime_HHMMSS(65, true), "00:01:05");
+    EXPECT_EQ(ConvertTime_HHMMSS(-61), "00:00");
+    EXPECT_EQ(ConvertTime_HHMMSS(-5, false, false), "--:--");
+
+    localize = [](const std::string& key) { return key == "@hours" ? "{0} Std." : key; };
+    EXPECT_EQ(ConvertTime_Short(3725, "", "@hours"), "1 Std.");
+    EXPECT_EQ(ConvertTime_Short(90061) + ConvertTime_Short(125) + ConvertTime_Short(0), "1D2M");
+}
+
+}  // namespace
+}  // namespace Tarvo

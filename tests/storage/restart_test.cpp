@@ -1,0 +1,113 @@
+#include <atomic>
+#include <csignal>
+#include <new>
+#include <thread>
+
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/base/random.h"
+#include "storage/game/game_data.h"
+#include "storage/prefs/encrypted_prefs.h"
+#include "support/engine_test.h"
+
+namespace Tarvo {
+namespace {
+
+/// Runs launches of the game, each in a process of its own, on one data folder.
+class RestartTest : public testing::Test {
+protected:
+    /// Starts a process that runs `play` and ends without a word of goodbye.
+    template <class Play>
+    pid_t Launch(Play play) {
+        const pid_t child = fork();
+        if (child != 0) return child;
+        try {
+            HeadlessHost host(folder.path());
+            Engine engine(host);
+            play([&] { engine.RunFrame(1.0 / 60); });
+            std::fflush(stdout);
+            _exit(HasFailure() || Log::errorCount() > 0);
+        } catch (...) {
+            std::abort();
+        }
+    }
+
+    static int Wait(pid_t child) {
+        int status = -1;
+        waitpid(child, &status, 0);
+        return status;
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(RestartTest, TheNextLaunchReadsWhatTheLastStored) {
+    const pid_t first = Launch([](auto runFrame) {
+        GameData& data = GameData::instance();
+        data.IncrCoin(70);
+        data.IncrItemShuffle(2, true);
+        data.AddChef(12);
+        data.ToggleBGM();
+        GameData::SetGameData("a board");
+        EncryptedPrefs::SetFloat("float", 0.1F);
+        runFrame();
+    });
+    ASSERT_EQ(Wait(first), 0);
+
+    const pid_t second = Launch([](auto) {
+        GameData& data = GameData::instance();
+        EXPECT_EQ(data.GetCoin(), 70);
+        EXPECT_EQ(data.GetItem(ProductItemType::shuffle), 2);
+        EXPECT_THAT(data.GetChefs(), testing::ElementsAre(0, 12));
+        EXPECT_EQ(data.GetData(DataKey::SETTING_USE_BGM)->Value(), DataValue(false));
+        EXPECT_EQ(GameData::GetGameData(), "a board");
+        EXPECT_EQ(EncryptedPrefs::GetFloat("float"), 0.1F);
+    });
+    EXPECT_EQ(Wait(second), 0);
+}
+
+TEST_F(RestartTest, AKillNeitherLosesNorDoublesAReward) {
+    constexpr int COINS_A_FRAME = 7;
+    constexpr int KILLS = 25;
+
+    // The number of rewards, one a frame, whose frames are known to have ended.
+    void* shared = mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE,
+                        MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(shared, MAP_FAILED);
+    std::atomic<int>& rewards = *new (shared) std::atomic<int>(0);
+
+    const auto checkStock = [&](auto) {
+        const int bombs = GameData::instance().GetItem(ProductItemType::bomb);
+        EXPECT_THAT(bombs - rewards, testing::AnyOf(0, 1));
+        EXPECT_EQ(GameData::instance().GetCoin(), bombs * COINS_A_FRAME);
+        rewards = bombs;
+    };
+    const auto earnForever = [&](auto runFrame) {
+        for (GameData& data = GameData::instance();; ++rewards) {
+            data.IncrCoin(COINS_A_FRAME, true);
+            data.IncrItemBomb(1, true);
+            if (rewards % 3 == 0) data.ApplyRewardQueue();
+            runFrame();
+        }
+    };
+
+    Random moments(1);
+    for (int round = 0; round < KILLS; ++round) {
+        const int before = rewards;
+        const pid_t player = Launch(earnForever);
+        ASSERT_GT(player, 0);
+        while (rewards == before) {
+            ASSERT_EQ(waitpid(player, nullptr, WNOHANG), 0) << "the game ended by itself";
+            std::this_thread::yield();
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(moments.Range(0, 5000)));
+        kill(player, SIGKILL);
+        Wait(player);
+        ASSERT_EQ(Wait(Launch(checkStock)), 0) << "after kill " << round;
+    }
+}
+
+}  // namespace
+}  // namespace Tarvo

@@ -1,0 +1,59 @@
+#include "storage/settings/settings.h"
+
+#include "engine/base/files.h"
+#include "support/engine_test.h"
+
+namespace Tarvo {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class SettingsTest : public EngineTest {
+protected:
+    void Override(std::string_view json) {
+        WriteFileWhole(dataFolder.path() / "mine.json", json);
+        Settings::Load(dataFolder.path() / "mine.json");
+    }
+};
+
+TEST_F(SettingsTest, AFileOverridesSingleEntries) {
+    const GameSettings& game = GameSettings::instance();
+    EXPECT_EQ(game.GetPriceRevive(9), 1000);
+    EXPECT_EQ(game.crossPromotionDataUrl(), "");
+
+    Override(R"({"reviveMax": 2, "crossPromotionDataUri": "https://a.test/common-m{0}.json"})");
+    EXPECT_EQ(game.GetPriceRevive(0), 100);
+    EXPECT_EQ(game.GetPriceRevive(5), 200);
+    EXPECT_EQ(game.crossPromotionDataUrl(), "https://a.test/common-m12.json?c=20250615");
+    EXPECT_EQ(ServiceSettings::instance().cipherKey.size(), 32U);
+}
+
+TEST_F(SettingsTest, ABadEntryIsRefusedByNameAndChangesNothing) {
+    const std::pair<std::string, std::string> cases[] = {{"reviveMax", "5"},
+                                                         {"reviveMax", "2.5"},
+                                                         {"reviveMax", R"("2")"},
+                                                         {"priceRevive", "[100]"},
+                                                         {"priceRevive", "[1,2,3,-4]"},
+                                                         {"initialChefs", "[]"},
+                                                         {"initialChefs", "[37]"},
+                                                         {"guestMax", "0"},
+                                                         {"buildNumber", "4294967297"},
+                                                         {"useDebugControls", "1"},
+                                                         {"version", "null"},
+                                                         {"timeLimitSceneToTitle", "1e300"},
+                                                         {"cipherKey", R"("short")"},
+                                                         {"crossPromotionDataUri", R"("{1}")"},
+                                                         {"revivemax", "1"}};
+    for (const auto& [name, value] : cases) {
+        const std::string json = R"({"priceStageSkip1": 1, ")" + name + "\": " + value + "}";
+        EXPECT_THAT([&] { Override(json); }, ThrowsMessage<SettingsError>(HasSubstr(name))) << json;
+        EXPECT_EQ(GameSettings::instance().priceStageSkip1, 200);
+    }
+    EXPECT_THAT([&] { Override("{\n\"guestMax\": 3x}"); },
+                ThrowsMessage<SettingsError>(HasSubstr("mine.json: line 2")));
+    EXPECT_THROW(Override("[]"), SettingsError);
+}
+
+}  // namespace
+}  // namespace Tarvo
