@@ -1,0 +1,101 @@
+#pragma once
+
+#include <vector>
+
+#include "core/singletons/singleton_mb.h"
+
+namespace Tarvo {
+
+/// Keeps inactive copies of templates for reuse, and knows which live copies it handed out.
+/// Spawning from a warm pool and recycling allocate nothing.
+class ObjectPool : public SingletonMB<ObjectPool> {
+public:
+    using Copies = std::vector<Ref<SceneObject>>;
+
+    enum class StartupPoolMode { WhenCreated, FirstFrame, CallManually };
+
+    struct StartupPool {
+        int size = 0;
+        Template source;
+    };
+
+    StartupPoolMode startupPoolMode = StartupPoolMode::WhenCreated;
+    std::vector<StartupPool> startupPools;
+
+    /// Does nothing for an empty template or one that has a pool.
+    static void CreatePool(const Template& source, int initialPoolSize = 0);
+    static void CreateStartupPools();
+
+    /// The copy that has waited longest, or a new one, placed in the parent's space. A template
+    /// without a pool gives a copy that is never pooled.
+    static SceneObject& Spawn(const Template& source, SceneObject* parent = nullptr,
+                              Vec3 position = Vec3(0), Quat rotation = Quat());
+    static SceneObject& Spawn(const Template& source, SceneObject* parent, Vec3 position,
+                              Vec3 eulerAngles);
+
+    /// Returns a spawned copy to its pool; any other object is only deactivated.
+    static void Recycle(SceneObject& copy);
+    static void RecycleAll(const Template& source);
+    static void RecycleAll();
+
+    static bool IsSpawned(const SceneObject& object);
+    static int CountPooled(const Template& source);
+    static int CountAllPooled();
+    static int CountSpawned(const Template& source);
+    static int CountAllSpawned();
+
+    /// The template's inactive or live copies, appended to `list`.
+    static Copies GetPooled(const Template& source, Copies list = {});
+    static Copies GetSpawned(const Template& source, Copies list = {});
+
+    /// Recycles the template's live copies, then destroys its pool with all of them: at once when
+    /// `unloadTemplate` is set, else at the end of the frame.
+    static void ClearPool(const Template& source, bool unloadTemplate = false);
+
+    /// Destroys every inactive copy and forgets every pool. Live copies stay.
+    static void AllClear();
+
+private:
+    struct Pool {
+        Template source;
+        Copies ready;
+    };
+
+    void OnCreated() override;
+    void OnBeforeFirstFrame() override;
+
+    Pool* FindPool(const Template& source);
+    Ref<SceneObject> TakeReady(const Template& source);
+    Copies& Spawned();
+
+    std::vector<Pool> pools_;
+    Copies spawned_;
+    bool startupPoolsCreated_ = false;
+};
+
+/// The pool's operations under the name by which its callers know them.
+using ObjectPoolExtensions = ObjectPool;
+
+/// Spawns copies of one template and hands out their `T` component.
+template <class T>
+class ObjectPoolInstance {
+public:
+    explicit ObjectPoolInstance(Template source) : source_(std::move(source)) {}
+
+    /// Takes the placement arguments of `ObjectPool::Spawn`.
+    template <class... Placement>
+    T* Spawn(Placement... placement) const {
+        return ObjectPool::Spawn(source_, placement...).template Get<T>();
+    }
+
+private:
+    Template source_;
+};
+
+template <class T>
+ObjectPoolInstance<T> CreateObjectPoolInstance(const Template& source, int initialPoolSize) {
+    ObjectPool::CreatePool(source, initialPoolSize);
+    return ObjectPoolInstance<T>(source);
+}
+
+}  // namespace Tarvo

@@ -1,0 +1,105 @@
+#include "core/pools/object_pool.h"
+#include "core/singletons/singleton_class.h"
+#include "core/singletons/singleton_so.h"
+#include "engine/scene/scenes.h"
+#include "support/engine_test.h"
+
+namespace Tarvo {
+namespace {
+
+using testing::ElementsAre;
+
+struct Kept : SingletonMB<Kept> {};
+struct Passing : SingletonMB2<Passing> {};
+struct Authored : SingletonMBR<Authored> {
+    int value = 0;
+};
+struct Tuning : SingletonSO<Tuning> {
+    int value = 1;
+};
+struct Unprovided : SingletonSO<Unprovided> {
+    int value = 1;
+};
+
+class SingletonTest : public EngineTest {
+protected:
+    void ChangeScene() {
+        Scenes::Register("Next", [](SceneObject&) {});
+        Scenes::Load("Next");
+        RunFrames();
+    }
+};
+
+TEST_F(SingletonTest, TheScenesInstanceEndsWithItAndACreatedOneByItsKind) {
+    Kept& placed = SceneObject::Create("a").Add<Kept>();
+    SceneObject::Create("b").Add<Kept>();
+    EXPECT_FALSE(Kept::IsExistInstance());
+    EXPECT_EQ(&Kept::instance(), &placed);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::StartsWith("[SingletonMB] Something")));
+
+    ChangeScene();
+    EXPECT_FALSE(Kept::IsExistInstance());
+    EXPECT_EQ(Kept::instance().name(), "_Kept");
+    Passing::instance();
+    Template::Register("Authored", [](SceneObject& root) { root.Add<Authored>().value = 5; });
+    EXPECT_EQ(Authored::instance().value, 5);
+
+    ChangeScene();
+    EXPECT_TRUE(Kept::IsExistInstance());
+    EXPECT_TRUE(Authored::IsExistInstance());
+    EXPECT_FALSE(Passing::IsExistInstance());
+}
+
+TEST_F(SingletonTest, SettingsAreLoadedOnceOrTakeTheirDefaults) {
+    Tuning::Provide([](Tuning& tuning) { tuning.value = 2; }, "Hard");
+    EXPECT_EQ(Tuning::GetInstance("Hard").value, 2);
+    EXPECT_EQ(Tuning::GetInstance("Easy").value, 2);
+    EXPECT_EQ(Unprovided::instance().value, 1);
+}
+
+class ObjectPoolTest : public EngineTest {
+protected:
+    const Template crate{"Crate", [](SceneObject& root) { root.Add<Component>(); }};
+};
+
+TEST_F(ObjectPoolTest, ReusesTheCopyThatWaitedLongest) {
+    ObjectPool::CreatePool(crate, 1);
+    ObjectPool::CreatePool(crate, 10);
+    SceneObject& shelf = SceneObject::Create("shelf");
+    SceneObject& pooled = ObjectPool::Spawn(crate, &shelf, {1, 2, 3});
+    SceneObject& fresh = ObjectPool::Spawn(crate);
+    EXPECT_TRUE(pooled.activeInScene());
+    EXPECT_EQ(pooled.parent(), &shelf);
+    EXPECT_EQ(pooled.transform().localPosition(), Vec3(1, 2, 3));
+    EXPECT_EQ(ObjectPool::CountSpawned(crate), 2);
+
+    for (SceneObject* copy : {&fresh, &pooled, &fresh}) ObjectPool::Recycle(*copy);
+    EXPECT_FALSE(pooled.activeSelf());
+    EXPECT_EQ(ObjectPool::CountPooled(crate), 2);
+    EXPECT_EQ(&ObjectPool::Spawn(crate), &fresh);
+}
+
+TEST_F(ObjectPoolTest, CopesWithForeignAndDestroyedCopies) {
+    SceneObject& unpooled = ObjectPool::Spawn(crate);
+    ObjectPool::CreatePool(crate, 2);
+    ObjectPool::Recycle(unpooled);
+    EXPECT_FALSE(unpooled.activeSelf());
+    EXPECT_EQ(unpooled.parent(), nullptr);
+
+    const ObjectPool::Copies ready = ObjectPool::GetPooled(crate);
+    ready[0]->DestroyNow();
+    EXPECT_EQ(&ObjectPool::Spawn(crate), ready[1].get());
+    ready[1]->DestroyNow();
+    EXPECT_EQ(ObjectPool::CountAllSpawned(), 0);
+}
+
+TEST_F(ObjectPoolTest, ClearingAPoolDestroysItsLiveCopiesToo) {
+    const Ref<Component> live = CreateObjectPoolInstance<Component>(crate, 2).Spawn();
+    ASSERT_TRUE(live);
+    ObjectPool::ClearPool(crate, true);
+    EXPECT_FALSE(live);
+    EXPECT_EQ(ObjectPool::CountAllPooled(), 0);
+}
+
+}  // namespace
+}  // namespace Tarvo
