@@ -8,6 +8,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label_widget.h"
+#include "engine/widgets/scrolling/scroll_view.h"
 #include "engine/widgets/sprite_widget.h"
 #include "engine/widgets/widget_panel.h"
 #include "engine/widgets/widget_root.h"
@@ -64,6 +65,7 @@ void AddList(SceneObject& list, ClickCounter& counter) {
     panel.depth = 1;
     panel.clips = true;
     panel.clipRegion = {-ROW_SIZE.x / 2, -3.5F * ROW_PITCH, ROW_SIZE.x, 4 * ROW_PITCH};
+    list.Add<ScrollView>();
     for (int i = 0; i < ROW_COUNT; ++i) {
         SceneObject& row = list.AddChild("btnTable", {0, -ROW_PITCH * float(i), 0});
         AddButton(row, ROW_SIZE, fmt::format("Table {}", i + 1), counter);

@@ -39,6 +39,10 @@ constexpr std::array<float (*)(float), 10> IN_CURVES{
 float Eased(Ease ease, float progress) {
     if (progress >= 1) return 1;
     if (!(progress > 0) || ease == Ease::Step) return 0;
+    return EaseFormula(ease, progress);
+}
+
+float EaseFormula(Ease ease, float progress) {
     if (ease < Ease::InSine || ease > Ease::InOutBounce) return progress;
 
     const auto index = std::size_t(int(ease) - int(Ease::InSine));

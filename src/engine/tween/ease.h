@@ -30,6 +30,9 @@ inline constexpr float END_TOLERANCE = 1e-5F;
 /// The share of the way that is done at `progress`: exactly 0 up to 0 and exactly 1 from 1 on.
 float Eased(Ease ease, float progress);
 
+/// The bare formula behind `Eased`: it goes on outside 0 to 1 and may miss the ends by a little.
+float EaseFormula(Ease ease, float progress);
+
 /// The value `share` of the way from `from` to `to`, unclamped and exact at both ends.
 template <class T>
 T Interpolate(const T& from, const T& to, float share) {

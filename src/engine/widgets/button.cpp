@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/time.h"
+#include "engine/widgets/scrolling/scroll_view.h"
 #include "engine/widgets/sprite_widget.h"
 #include "engine/widgets/touch_box.h"
 
@@ -113,8 +114,9 @@ void Button::OnHover(bool isOver) {
     Refresh(false);
 }
 
+// A drag that scrolls a list ends in no click, so the button lets go.
 void Button::OnDragOver(SceneObject& dragged) {
-    if (&dragged == &object()) Button::OnPress(true);
+    if (&dragged == &object()) Button::OnPress(!object().GetInParents<ScrollView>());
 }
 
 void Button::OnDragOut(SceneObject& dragged) {

@@ -7,6 +7,8 @@
 #include "engine/base/time.h"
 #include "engine/draw/screen.h"
 #include "engine/input/input.h"
+#include "engine/widgets/scrolling/drag_area.h"
+#include "engine/widgets/scrolling/scroll_view.h"
 #include "engine/widgets/touch_box.h"
 #include "engine/widgets/widget_panel.h"
 #include "engine/widgets/widget_root.h"
@@ -38,6 +40,12 @@ bool IsInsideClipping(const SceneObject& object) {
         if (panel->clips) return true;
     }
     return false;
+}
+
+ScrollView* ScrollViewMovedBy(const ObjectRef& object) {
+    if (!object) return nullptr;
+    const auto* area = object->Get<DragArea>();
+    return area ? area->scrollView.get() : object->GetInParents<ScrollView>();
 }
 
 /// Turns the engine's pointer events into those of widgets.
@@ -78,7 +86,9 @@ public:
     }
 
     void OnWheel(float notches, Vec2 position) override {
-        Send(TargetAt(position), &IWidgetEvents::OnScroll, notches);
+        const ObjectRef target = TargetAt(position);
+        if (ScrollView* view = ScrollViewMovedBy(target)) view->TurnWheel(notches);
+        Send(target, &IWidgetEvents::OnScroll, notches);
     }
 
     void ShowDueTooltip() {
@@ -104,7 +114,13 @@ private:
         HideTooltip();
         Send(touch.pressed, &IWidgetEvents::OnPress, true);
         HandOver(selected, touch.pressed, &IWidgetEvents::OnSelect);
+        if (ScrollView* view = ScrollViewMovedBy(hit); view && view->Grab(touch)) StartDrag(touch);
         return isTaken;
+    }
+
+    static void StartDrag(WidgetTouch& touch) {
+        touch.isDragging = true;
+        Send(touch.pressed, &IWidgetEvents::OnDragStart);
     }
 
     void Drag(WidgetTouch& touch, Vec2 delta) {
@@ -112,8 +128,7 @@ private:
         if (!touch.isDragging) {
             delta = touch.position - touch.pressPosition;
             if (glm::length(delta) < WidgetInput::DRAG_THRESHOLD * Screen::density()) return;
-            touch.isDragging = true;
-            Send(touch.pressed, &IWidgetEvents::OnDragStart);
+            StartDrag(touch);
         }
         DragOver(touch, TargetAt(touch.position));
         Send(touch.pressed, &IWidgetEvents::OnDrag, delta);

@@ -16,7 +16,8 @@ bool VibrationPlayUI::canPlay() {
         case Trigger::OnPress:
         case Trigger::OnRelease: return !hasDisabledButton();
         case Trigger::OnUITweenEnd: return FindTweener();
-        case Trigger::OnChange: return checkChangedValue || Sibling<Toggle>();
+        case Trigger::OnChange:
+            return checkChangedValue || Sibling<Toggle>() || Sibling<TweenLabelCounter>();
         default: return true;
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/routine/waits.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/toggle.h"
+#include "ui/tweens/tween_label_counter.h"
 
 namespace Tarvo {
 
@@ -53,6 +54,9 @@ protected:
         if (auto* toggle = Sibling<Toggle>()) {
             toggle->onChange.Add({this, &WidgetTrigger::OnToggleChanged});
         }
+        if (auto* counter = Sibling<TweenLabelCounter>()) {
+            counter->onChange.Add({this, &WidgetTrigger::OnCounterChanged});
+        }
     }
 
     virtual void PlayForChange() { Play(); }
@@ -86,6 +90,11 @@ private:
     void OnToggleChanged() {
         const auto* toggle = Sibling<Toggle>();
         OnChanged(toggle && toggle->value() == changedValueBool);
+    }
+
+    void OnCounterChanged() {
+        const auto* counter = Sibling<TweenLabelCounter>();
+        OnChanged(counter && counter->value() == changedValueFloat);
     }
 
     void OnChanged(bool hasWantedValue) {

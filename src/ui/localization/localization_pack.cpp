@@ -17,6 +17,16 @@ std::string ResolveKey(std::string_view text) {
     return text.starts_with('@') ? Localization::Get(text) : std::string(text);
 }
 
+std::string FillOrShow(const std::string& format, std::span<const FormatArg> arguments,
+                       std::string_view source) {
+    try {
+        return FormatList(format, arguments);
+    } catch (const FormatError& error) {
+        Log::Error("[TARVO::LocalizationPack] Get:: cannot fill \"{}\": {}", source, error.what());
+        return format;
+    }
+}
+
 std::string ResolveLine(std::string_view line) {
     const std::vector<std::string> pieces = Strings::Split(line, "|");
     std::string format = ResolveKey(pieces.front());
@@ -26,12 +36,7 @@ std::string ResolveLine(std::string_view line) {
     for (const std::string& piece : std::span(pieces).subspan(1)) {
         arguments.emplace_back(ResolveKey(piece));
     }
-    try {
-        return FormatList(format, arguments);
-    } catch (const FormatError& error) {
-        Log::Error("[TARVO::LocalizationPack] Get:: cannot fill \"{}\": {}", line, error.what());
-        return format;
-    }
+    return FillOrShow(format, arguments, line);
 }
 
 }  // namespace
@@ -42,6 +47,11 @@ std::string LocalizationPack::Get(std::string_view text) {
     for (const std::string& line : Strings::Split(text, "|||")) lines += ResolveLine(line) + '\n';
     lines.pop_back();
     return lines;
+}
+
+std::string LocalizationPack::Fill(std::string_view format, const FormatArg& value) {
+    const std::string text = format.starts_with('@') ? Get(format) : std::string(format);
+    return FillOrShow(text, {&value, 1}, format);
 }
 
 void LocalizationPack::ReloadData() {

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/text/format.h"
+
 namespace Tarvo {
 
 /// Resolves display texts, and as a settings asset can name a file that replaces the game's own
@@ -21,6 +23,10 @@ public:
     /// up to eight arguments, each of which may be a key too, and "|||" separates lines. A format
     /// that cannot be filled is logged and shown as it is.
     static std::string Get(std::string_view text);
+
+    /// Fills the {0} of a format, or of the text of a key, with a value that is taken as it is. A
+    /// format that cannot be filled is logged and shown as it is.
+    static std::string Fill(std::string_view format, const FormatArg& value);
 
     /// Makes the next look-up read the table again, from the pack file when there is one.
     static void ReloadData();

@@ -4,16 +4,20 @@
 
 namespace Tarvo {
 
+void SetLocalPositionWithAnchors(SceneObject& object, Vec3 position) {
+    if (WidgetRect* rect = object.Get<WidgetRect>(); rect && rect->isAnchored()) {
+        rect->MoveBy(Vec2(position - object.transform().localPosition()));
+    }
+    object.transform().SetLocalPosition(position);
+}
+
 Vec3 TweenPosition::value() const {
     return worldSpace ? transform().position() : transform().localPosition();
 }
 
 void TweenPosition::SetValue(Vec3 position) {
     if (worldSpace) return transform().SetPosition(position);
-    if (WidgetRect* rect = object().Get<WidgetRect>(); rect && rect->isAnchored()) {
-        rect->MoveBy(Vec2(position - transform().localPosition()));
-    }
-    transform().SetLocalPosition(position);
+    SetLocalPositionWithAnchors(object(), position);
 }
 
 }  // namespace Tarvo

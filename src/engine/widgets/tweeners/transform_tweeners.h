@@ -4,6 +4,9 @@
 
 namespace Tarvo {
 
+/// Moves the object, and the anchors of a rect on it, which would otherwise pull it back.
+void SetLocalPositionWithAnchors(SceneObject& object, Vec3 position);
+
 /// Moves its object. In local space, an anchored widget or panel takes its anchors along.
 class TweenPosition final : public ValueTweener<TweenPosition, Vec3> {
 public:
