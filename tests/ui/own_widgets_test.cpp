@@ -1,10 +1,13 @@
 #include "engine/widgets/toggle.h"
 #include "engine/widgets/tweeners/color_tweeners.h"
 #include "support/widget_test.h"
+#include "ui/util/ui_grid_reposition.h"
 #include "ui/widgets/buttons/ui_button2.h"
 #include "ui/widgets/buttons/ui_button_toggle_target.h"
 #include "ui/widgets/buttons/ui_button_widget.h"
 #include "ui/widgets/buttons/ui_toggle_activator.h"
+#include "ui/widgets/layout/ui_grid_ex.h"
+#include "ui/widgets/layout/ui_grid_item_base.h"
 #include "ui/widgets/sprites/ui_round_sprite.h"
 #include "ui/widgets/sprites/ui_sprite_flipbook.h"
 #include "ui/widgets/sprites/ui_sprite_frame_animation.h"
@@ -112,6 +115,32 @@ TEST_F(OwnWidgetsTest, ARoundSpriteLeavesItsCornersOut) {
         EXPECT_EQ(Picture(points), "..RRR");
         EXPECT_EQ(rounded.segmentCount(), 20);
     }
+}
+
+TEST_F(OwnWidgetsTest, AGridOfUnequalCellsIsLaidOutAgainAfterItsFirstFrame) {
+    struct Item : UIGridItemBase {
+        void OnLateFrame() override { fixedWidth = 100; }
+    };
+    auto& grid = root.AddChild("grid").Add<UIGridEx>();
+    auto& repositioner = grid.object().Add<UIGridReposition>();
+    AddWidget<Widget>(grid.object(), {0, 0}, {10, 10}).object().Add<Item>();
+    AddWidget<Widget>(grid.object(), {0, 0}, {60, 30});
+    AddWidget<Widget>(grid.object(), {0, 0}, {80, 10});
+    const auto places = [&grid] {
+        std::vector<Vec2> all;
+        for (SceneObject& cell : grid.object().children()) {
+            all.emplace_back(cell.transform().localPosition());
+        }
+        return all;
+    };
+    RunFrames();
+    EXPECT_THAT(places(), ElementsAre(Vec2(0, 0), Vec2(120, 0), Vec2(200, 0)));
+    EXPECT_FALSE(repositioner.enabled());
+
+    grid.arrangement = Grid::Arrangement::Vertical;
+    grid.pivot = Pivot::Center;
+    repositioner.Reposition();
+    EXPECT_THAT(places(), ElementsAre(Vec2(0, 40), Vec2(0, 10), Vec2(0, -40)));
 }
 
 TEST_F(OwnWidgetsTest, StateButtonsShowTheObjectOfTheirState) {

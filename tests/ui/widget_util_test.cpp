@@ -3,6 +3,7 @@
 #include "engine/draw/camera.h"
 #include "engine/draw/sprite_renderer.h"
 #include "engine/widgets/label_widget.h"
+#include "engine/widgets/scrolling/scroll_view.h"
 #include "engine/widgets/sprite_widget.h"
 #include "engine/widgets/tweeners/transform_tweeners.h"
 #include "support/widget_test.h"
@@ -71,6 +72,19 @@ TEST_F(WidgetUtilTest, TweenersAreListedLongestFirstEvenWhenClose) {
     TweenScale* middle = add(0.5f, 0);
     add(9, 0)->object().SetActive(false);
     EXPECT_THAT(WidgetUtil::GetTweeners(root), ElementsAre(longest, middle, shortest));
+}
+
+TEST_F(WidgetUtilTest, CenteringStopsAtTheContentsEnds) {
+    auto& view = AddPanel(root, 1, {-100, -150, 200, 300}).object().Add<ScrollView>();
+    std::vector<Widget*> rows;
+    for (int i = 0; i < 10; ++i) {
+        rows.push_back(&AddWidget<Widget>(view.object(), {0, 100 - 100 * i}, {200, 100}));
+    }
+    for (const auto& [row, y] : {std::pair(5, 0), std::pair(9, -100), std::pair(0, 100)}) {
+        WidgetUtil::CenterOn(view, *rows[row]);
+        EXPECT_NEAR(rows[row]->transform().position().y, y, 0.01);
+        EXPECT_NEAR(view.panel().WorldBounds().y, -150, 0.01);
+    }
 }
 
 TEST_F(WidgetUtilTest, PositionsCrossBetweenTheTwoCameras) {

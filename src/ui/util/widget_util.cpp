@@ -4,6 +4,7 @@
 
 #include "engine/draw/camera.h"
 #include "engine/scene/world.h"
+#include "engine/widgets/scrolling/scroll_view.h"
 #include "engine/widgets/tweeners/widget_tweener.h"
 #include "engine/widgets/widget_rect.h"
 #include "engine/widgets/widget_root.h"
@@ -46,6 +47,14 @@ std::vector<WidgetTweener*> GetTweeners(Carrier root) {
 
 std::vector<WidgetRect*> GetUIRects(Carrier root) {
     return ComponentExtension::GetAll<WidgetRect>(root);
+}
+
+void CenterOn(ScrollView& scrollView, Carrier target) {
+    CenterOn(scrollView, target->transform().position());
+}
+
+void CenterOn(ScrollView& scrollView, Vec3 worldPosition) {
+    scrollView.ScrollTo(scrollView.Restricted(scrollView.OffsetToCenter(worldPosition)));
 }
 
 Vec3 GetPosition(Carrier ui, Carrier target) {
