@@ -6,6 +6,7 @@
 #include "ui/widgets/buttons/ui_button_toggle_target.h"
 #include "ui/widgets/buttons/ui_button_widget.h"
 #include "ui/widgets/buttons/ui_toggle_activator.h"
+#include "ui/widgets/fall_through_catcher.h"
 #include "ui/widgets/layout/ui_grid_ex.h"
 #include "ui/widgets/layout/ui_grid_item_base.h"
 #include "ui/widgets/sprites/ui_round_sprite.h"
@@ -16,6 +17,7 @@ namespace Tarvo {
 namespace {
 
 using testing::ElementsAre;
+using testing::FloatNear;
 
 class OwnWidgetsTest : public WidgetTest {
 protected:
@@ -199,6 +201,31 @@ TEST_F(OwnWidgetsTest, ClicksSwitchTheLinkedObjects) {
     activator.SetEnabled(false);
     Tap({0, 0});
     EXPECT_THAT(shown(), ElementsAre(true, true, false));
+}
+
+TEST_F(OwnWidgetsTest, TheCatcherReportsDragsAndPinches) {
+    FallThroughCatcher& catcher = FallThroughCatcher::instance();
+    int drags = 0;
+    int pinchEnds = 0;
+    std::vector<float> ratios;
+    catcher.onDrag.AddListener([&](Vec2) { ++drags; });
+    catcher.onPinch.AddListener([&](float ratio) { ratios.push_back(ratio); });
+    catcher.onPinchEnd.AddListener([&] { ++pinchEnds; });
+
+    Press({0, 200});
+    for (const float x : {30.0f, 60.0f, 90.0f}) Move({x, 200});
+    EXPECT_EQ(drags, 2);
+
+    Press({0, 200}, 1);
+    Move({0, 200});
+    EXPECT_FALSE(catcher.isRunningPinch()) << "both fingers are on one spot";
+    Move({100, 200});
+    Move({150, 200});
+    EXPECT_THAT(ratios, ElementsAre(1, FloatNear(1.5f, 1e-4f)));
+    Release({0, 200}, 1);
+    Release({150, 200});
+    EXPECT_EQ(pinchEnds, 1);
+    EXPECT_EQ(drags, 2);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/singletons/singleton_so.h"
 #include "engine/text/font.h"
 
 namespace Tarvo {
@@ -21,13 +22,8 @@ struct LanguageSetting {
 };
 
 /// Keeps the player's choice of language, and switches the language table and the fonts to it.
-class LanguageSettings {
+class LanguageSettings : public SingletonSO<LanguageSettings> {
 public:
-    static LanguageSettings& instance() {
-        static LanguageSettings asset;
-        return asset;
-    }
-
     static constexpr const char* PF_KEY_LANGUAGE = "_LANGUAGE";
 
     /// The fonts that labels name; each stands for the current language's.

@@ -3,19 +3,15 @@
 #include <string>
 #include <string_view>
 
+#include "core/singletons/singleton_so.h"
 #include "core/text/format.h"
 
 namespace Tarvo {
 
 /// Resolves display texts, and as a settings asset can name a file that replaces the game's own
 /// language table.
-class LocalizationPack {
+class LocalizationPack : public SingletonSO<LocalizationPack> {
 public:
-    static LocalizationPack& instance() {
-        static LocalizationPack pack;
-        return pack;
-    }
-
     /// Relative to the data folder; empty for none.
     std::string languagePackFilepath;
 

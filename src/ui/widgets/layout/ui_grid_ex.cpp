@@ -1,7 +1,6 @@
 #include "ui/widgets/layout/ui_grid_ex.h"
 
-#include <cmath>
-
+#include "engine/math/rounding.h"
 #include "engine/widgets/widget.h"
 #include "ui/widgets/layout/ui_grid_item_base.h"
 
@@ -22,7 +21,7 @@ int UIGridEx::CalcSize(const std::vector<SceneObject*>& children, int limit) con
     for (int i = 0; i < limit && i < std::ssize(children); ++i) {
         length += CellLength(*children[i]) + float(cellSpan);
     }
-    return static_cast<int>(std::lrint(length));
+    return RoundToInt(length);
 }
 
 std::vector<Vec2> UIGridEx::CellPositions(const std::vector<SceneObject*>& children) const {
