@@ -60,7 +60,7 @@ float ScrollView::range() const {
 float ScrollView::Restricted(float wantedOffset) const {
     const float excess = LengthOf(bounds()) - viewLength();
     if (excess > 0) return std::clamp(wantedOffset, 0.0f, excess);
-    return excess * Along(PivotOffset(contentPivot) - PivotOffset(Pivot::TopLeft));
+    return excess * pivotShare();
 }
 
 float ScrollView::OffsetToCenter(Vec3 worldPoint) const {

@@ -53,6 +53,11 @@ public:
         return isVertical() ? Vec2(0, -distance) : Vec2(distance, 0);
     }
 
+    /// How far along the view the content pivot lies, from 0 at its start to 1 at its end.
+    float pivotShare() const {
+        return Along(PivotOffset(contentPivot) - PivotOffset(Pivot::TopLeft));
+    }
+
     float viewLength() const;
     float offset() const;
     /// The offset at which the content's end meets the view's; 0 when the content fits.
