@@ -68,6 +68,18 @@ void AddGameOptions(CLI::App& app, GameOptions& options) {
               });
 }
 
+void AddHeadlessOptions(CLI::App& app, HeadlessOptions& options) {
+    AddOption(app, "--size", "WxH", "The screen in pixels (540x960)",
+              [&options](const auto& text) { options.size = ReadSize(text); });
+    AddOption(app, "--locale", "NAME", "The language and country (en_US)",
+              [&options](const auto& text) { options.locale = text; });
+    AddOption(app, "--now", "UNIX_SECONDS", "Where the calendar clock starts",
+              [&options](const auto& text) {
+                  options.now = ReadNumber<std::int64_t>("--now", text, 0, options.LATEST_TIME);
+              });
+    app.add_flag("--offline", options.offline, "Report that there is no network");
+}
+
 /// False when the command line only asked for help or the version.
 bool Parse(CLI::App& app, GameOptions& options, int argc, const char* const* argv) {
     AddGameOptions(app, options);
@@ -94,15 +106,19 @@ std::optional<GameOptions> ParseGameOptions(int argc, const char* const* argv) {
 std::optional<HeadlessOptions> ParseHeadlessOptions(int argc, const char* const* argv) {
     HeadlessOptions options;
     CLI::App app("Tarvo Kitchen without a window: one command a line in, one line of JSON out");
-    AddOption(app, "--size", "WxH", "The screen in pixels (540x960)",
-              [&options](const auto& text) { options.size = ReadSize(text); });
-    AddOption(app, "--locale", "NAME", "The language and country (en_US)",
-              [&options](const auto& text) { options.locale = text; });
-    AddOption(app, "--now", "UNIX_SECONDS", "Where the calendar clock starts",
-              [&options](const auto& text) {
-                  options.now = ReadNumber<std::int64_t>("--now", text, 0, options.LATEST_TIME);
-              });
-    app.add_flag("--offline", options.offline, "Report that there is no network");
+    AddHeadlessOptions(app, options);
+    return Parse(app, options, argc, argv) ? std::optional(options) : std::nullopt;
+}
+
+std::optional<GalleryOptions> ParseGalleryOptions(int argc, const char* const* argv) {
+    GalleryOptions options;
+    CLI::App app("One picture of every screen and dialog of Tarvo Kitchen, and the art sheets");
+    app.add_option("DIR", options.folder, "Where the pictures go")->required();
+    app.add_option("--only", options.only, "Take just this picture; may be repeated")
+        ->type_name("NAME")
+        ->allow_extra_args(false);
+    AddHeadlessOptions(app, options);
+    app.preparse_callback([&app](std::size_t) { app.remove_option(app.get_option("--data-dir")); });
     return Parse(app, options, argc, argv) ? std::optional(options) : std::nullopt;
 }
 

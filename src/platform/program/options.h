@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/usage_error.h"
 #include "engine/math/vector.h"
@@ -31,9 +32,17 @@ struct HeadlessOptions : GameOptions {
     bool offline = false;
 };
 
+/// Which pictures the gallery takes, and where they go. Each has a fresh data folder.
+struct GalleryOptions : HeadlessOptions {
+    std::filesystem::path folder;
+    /// Every picture when empty.
+    std::vector<std::string> only;
+};
+
 /// These return nothing once they have answered `--help` or `--version`, and throw `UsageError`
 /// for an option that they cannot accept.
 std::optional<GameOptions> ParseGameOptions(int argc, const char* const* argv);
 std::optional<HeadlessOptions> ParseHeadlessOptions(int argc, const char* const* argv);
+std::optional<GalleryOptions> ParseGalleryOptions(int argc, const char* const* argv);
 
 }  // namespace Tarvo

@@ -1,0 +1,41 @@
+#include "content/theme/motions.h"
+
+#include "engine/widgets/tweeners/transform_tweeners.h"
+
+namespace Tarvo::Motions {
+namespace {
+
+template <class Tweener>
+void Swing(SceneObject& object, Vec3 from, Vec3 to, float seconds) {
+    auto& tweener = object.Add<Tweener>();
+    tweener.from = from;
+    tweener.to = to;
+    tweener.duration = seconds;
+    tweener.ease = Ease::InOutSine;
+    tweener.style = WidgetTweener::Style::PingPong;
+}
+
+}  // namespace
+
+void Pulse(SceneObject& object, float amount, float seconds) {
+    const Vec3 rest = object.transform().localScale();
+    Swing<TweenScale>(object, rest, rest * (1 + amount), seconds);
+}
+
+void Bob(SceneObject& object, float height, float seconds) {
+    const Vec3 rest = object.transform().localPosition();
+    Swing<TweenPosition>(object, rest, rest + Vec3(0, height, 0), seconds);
+}
+
+void Sway(SceneObject& object, float degrees, float seconds) {
+    Swing<TweenRotation>(object, {0, 0, -degrees}, {0, 0, degrees}, seconds);
+}
+
+void Spin(SceneObject& object, float secondsPerTurn) {
+    auto& tweener = object.Add<TweenRotation>();
+    tweener.to = {0, 0, -360};
+    tweener.duration = secondsPerTurn;
+    tweener.style = WidgetTweener::Style::Loop;
+}
+
+}  // namespace Tarvo::Motions

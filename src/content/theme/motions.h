@@ -1,0 +1,22 @@
+#pragma once
+
+namespace Tarvo {
+
+class SceneObject;
+
+/// Endless motions that bring a template to life. None belongs on a direct child of a panel's
+/// root, whose tweeners the panel plays to open and to close.
+namespace Motions {
+
+/// Swells by that share of its size and back.
+void Pulse(SceneObject& object, float amount = 0.06F, float seconds = 0.6F);
+/// Rises by `height` and sinks back.
+void Bob(SceneObject& object, float height = 12, float seconds = 1);
+/// Rocks that far to either side.
+void Sway(SceneObject& object, float degrees = 4, float seconds = 1.2F);
+/// Turns clockwise.
+void Spin(SceneObject& object, float secondsPerTurn);
+
+}  // namespace Motions
+
+}  // namespace Tarvo

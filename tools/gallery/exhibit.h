@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "driver/driver.h"
+
+namespace Tarvo {
+
+/// One picture of the gallery. It is taken in a process of its own, of a game without any progress.
+struct Exhibit {
+    /// Brings the game, which has not run a frame yet, to what the picture shows.
+    std::function<void(Driver&)> pose;
+    Driver::Starter start = StartGame;
+    /// In pixels, for a picture that is not of the screen that the command line asks for.
+    std::optional<Vec2i> size{};
+};
+
+inline std::map<std::string, Exhibit>& Exhibits() {
+    static std::map<std::string, Exhibit> byName;
+    return byName;
+}
+
+/// A constant of this type in a file of `exhibits/` adds the picture `name`.png to the gallery.
+struct ExhibitEntry {
+    ExhibitEntry(const std::string& name, Exhibit exhibit) {
+        Exhibits()[name] = std::move(exhibit);
+    }
+};
+
+}  // namespace Tarvo
