@@ -11,7 +11,7 @@ inline constexpr float ROUND_BUTTON = 88;
 
 inline constexpr float CRATE = 112;
 /// Where the number lies on a crate of that size, and the room that it shrinks into.
-inline constexpr Vec2 CRATE_NUMBER_AT{0, -24};
-inline constexpr Vec2 CRATE_NUMBER_BOX{98, 56};
+inline constexpr Vec2 CRATE_NUMBER_AT{0, -25};
+inline constexpr Vec2 CRATE_NUMBER_BOX{96, 60};
 
 }  // namespace Tarvo::Sizes

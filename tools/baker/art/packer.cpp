@@ -24,7 +24,7 @@ struct Placement {
 
 /// Hands out room by cutting each box from the highest free rectangle that holds it.
 struct Page {
-    std::vector<Box> free{{0, 0, PAGE_SIDE, PAGE_SIDE}};
+    std::vector<Box> free;
     std::vector<Placement> placements;
     int width = 0;
     int height = 0;
@@ -61,14 +61,38 @@ struct Page {
     }
 };
 
-std::vector<Page> Pack(const std::vector<Artwork>& artworks) {
+/// There are no pages when an artwork does not fit that width.
+std::vector<Page> Pack(const std::vector<Artwork>& artworks, int width) {
     std::vector<Page> pages;
     for (const Artwork& artwork : artworks) {
         const auto takes = [&](Page& page) { return page.TryPlace(artwork); };
-        if (std::ranges::any_of(pages, takes) || takes(pages.emplace_back())) continue;
-        throw std::runtime_error(fmt::format("'{}' is larger than a page", artwork.name));
+        if (std::ranges::any_of(pages, takes)) continue;
+        pages.push_back({.free = {{0, 0, width, PAGE_SIDE}}});
+        if (!takes(pages.back())) return {};
     }
     return pages;
+}
+
+/// What a packing costs: its pixels, and a little for each page, since pages break batches.
+int Cost(const std::vector<Page>& pages) {
+    constexpr int PAGE_COST = 100'000;
+    int cost = 0;
+    for (const Page& page : pages) cost += page.width * page.height + PAGE_COST;
+    return cost;
+}
+
+std::vector<Page> PackTightly(const std::vector<Artwork>& artworks) {
+    for (const Artwork& artwork : artworks) {
+        if (std::max(artwork.picture.width(), artwork.picture.height()) + 2 * PADDING > PAGE_SIDE) {
+            throw std::runtime_error(fmt::format("'{}' is larger than a page", artwork.name));
+        }
+    }
+    std::vector<Page> best = Pack(artworks, PAGE_SIDE);
+    for (int width = PAGE_SIDE / 2; width < PAGE_SIDE; width += PADDING) {
+        std::vector<Page> pages = Pack(artworks, width);
+        if (!pages.empty() && Cost(pages) < Cost(best)) best = std::move(pages);
+    }
+    return best;
 }
 
 }  // namespace
@@ -78,7 +102,7 @@ void WriteAtlas(std::vector<Artwork> artworks, const std::filesystem::path& file
                              [](const Artwork& artwork) { return artwork.picture.height(); });
     std::string index;
     int number = 0;
-    for (const Page& page : Pack(artworks)) {
+    for (const Page& page : PackTightly(artworks)) {
         const std::string name = fmt::format("{}_{}.png", file.stem().string(), number++);
         page.Draw().Save(file.parent_path() / name);
         index += fmt::format("page {} {} {}\n", name, page.width, page.height);

@@ -131,7 +131,7 @@ void AddSprites(const Builder& corner, float width) {
 }
 
 void FillKit(const Builder& sheet) {
-    constexpr float SCALE = 0.8F;
+    constexpr float SCALE = 0.88F;
     sheet.Cover(Color::Hex(0x8FB8AE));
     AddControls(sheet.Group("Controls", {-930, 0}));
     const Builder corner = sheet.Group("Sprites", {-560, 620});

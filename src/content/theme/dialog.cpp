@@ -1,0 +1,61 @@
+#include "content/theme/dialog.h"
+
+#include <algorithm>
+
+#include "engine/widgets/tweeners/widget_tweener.h"
+#include "engine/widgets/widget_panel.h"
+#include "ui/feedback/sound_play_ui.h"
+#include "ui/navigation/panel_base.h"
+
+namespace Tarvo {
+namespace {
+
+constexpr float SIDE_MARGIN = 48;
+
+/// Springs its object up to full size while the whole panel, backdrop included, fades in.
+class TweenPop final : public WidgetTweener {
+public:
+    Ref<WidgetPanel> layer;
+
+private:
+    void OnUpdate(float factor, bool /*isFinished*/) override {
+        transform().SetLocalScale(Vec3(std::lerp(0.7F, 1.0F, Eased(Ease::OutBack, factor))));
+        layer->SetAlpha(std::min(factor * 2, 1.0F));
+    }
+};
+
+SceneObject& AddWindow(PanelBase& panel) {
+    SceneObject& root = panel.object();
+    panel.uiPanel = root.Add<WidgetPanel>();
+    panel.config.backdropType = PanelBackdropType::Gray;
+    panel.config.fixChildPanelDepth = true;
+
+    SceneObject& window = Builder(root).Group("Window").object();
+    auto& sound = window.Add<SoundPlayUI>();
+    sound.target = {"SFX", "SFX_popup"};
+    sound.trigger = SoundTrigger::OnStart;
+
+    // Nothing shows until the panel plays the tweener.
+    auto& pop = window.Add<TweenPop>();
+    pop.layer = panel.uiPanel;
+    pop.duration = 0.24F;
+    pop.SetEnabled(false);
+    pop.layer->SetAlpha(0);
+    return window;
+}
+
+}  // namespace
+
+Popup::Popup(PanelBase& panel, float textWidth) : Builder(AddWindow(panel), textWidth) {}
+
+Dialog::Dialog(PanelBase& panel, std::string_view title, Vec2 size, Tone tone)
+    : Popup(panel, size.x - 2 * SIDE_MARGIN), size_(size) {
+    Sprite("frame", {}, size);
+    title_ = &Ribbon(title, {0, size.y / 2 - 14}, std::min(size.x - 104, 520.0F), tone);
+}
+
+Button& Dialog::CloseButton() const {
+    return RoundButton("btnClose", "icon_close", Tone::Warning, size_ / 2.0F - Vec2(14, 18), 80);
+}
+
+}  // namespace Tarvo
