@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/binding/data_setter.h"
+#include "ui/util/ui_span.h"
 
 namespace Tarvo {
 
@@ -48,6 +49,15 @@ public:
 
 protected:
     void Switch(bool isOn) override;
+};
+
+/// Tells a span whether the banner is there.
+class BindUISpan : public FlagBinding {
+public:
+    Ref<UISpan> uiSpan;
+
+protected:
+    void Switch(bool isOn) override { uiSpan->Apply(isOn); }
 };
 
 }  // namespace Tarvo

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Tarvo {
+
+struct PanelTemplates;
+class SceneObject;
+
+/// Fills the navigator's table with the template of every panel that can be pushed.
+void RegisterPanels(PanelTemplates& table);
+
+// Each of these builds one panel on `root`, in the file of the panel's name.
+
+}  // namespace Tarvo
