@@ -1,0 +1,18 @@
+#pragma once
+
+#include "storage/game/unit_type.h"
+
+namespace Tarvo {
+
+/// A unit while it is off the board: in the queue, in a saved game, or on its way to the next
+/// stage. Columns count from the left and rows from the top.
+struct UnitData {
+    UnitType type = UnitType::Block;
+    int level = 0;
+    int x = 0;
+    int y = 0;
+
+    bool operator==(const UnitData&) const = default;
+};
+
+}  // namespace Tarvo
