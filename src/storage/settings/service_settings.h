@@ -24,6 +24,12 @@ struct ServiceSettings {
 
     /// The game service's leaderboard of best scores.
     std::string leaderboardScoreId;
+
+    /// Where links lead; the button of an empty one is left out. In the store page's address "{0}"
+    /// stands for the application's id. The other two may be keys of the language table.
+    std::string storePageUrl;
+    std::string contactUrl;
+    std::string moreGamesUrl;
 };
 
 }  // namespace Tarvo

@@ -68,6 +68,9 @@ void ReadEntries(SettingsReader& in, ServiceSettings& services) {
     in.Read("adUnitVideo", services.adUnitVideo);
     in.Read("adUnitTestVideo", services.adUnitTestVideo);
     in.Read("leaderboardScoreId", services.leaderboardScoreId);
+    in.Read("storePageUrl", services.storePageUrl);
+    in.Read("contactUrl", services.contactUrl);
+    in.Read("moreGamesUrl", services.moreGamesUrl);
 }
 
 }  // namespace Tarvo
