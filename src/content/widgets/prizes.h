@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/dialogs/rewards/widget_coin_burst.h"
+#include "content/theme/dialog.h"
+
+namespace Tarvo {
+
+/// The coin total in the screen's top left corner, with a burst that starts at `from` in the popup.
+/// Build it last, so that the coins fly over everything else.
+WidgetCoinBurst& CoinBurst(const Popup& popup, Vec2 from);
+
+/// A floating icon before turning rays, with its amount below. `RewardIcon::Show` fills it.
+CountParts Prize(const Builder& parent, Vec2 at, float side = 220,
+                 std::string_view icon = "SkillCoin");
+
+/// One shower of confetti from `at`, whenever the returned object becomes active.
+SceneObject& Confetti(const Builder& parent, Vec2 at);
+
+}  // namespace Tarvo
