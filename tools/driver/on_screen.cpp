@@ -6,6 +6,7 @@
 
 #include "engine/widgets/label_widget.h"
 #include "engine/widgets/widget_survey.h"
+#include "ui/navigation/ui_navigation_controller.h"
 
 namespace Tarvo {
 
@@ -24,6 +25,14 @@ std::vector<std::string> VisibleLabels() {
     std::vector<std::string> texts;
     for (const LabelWidget* label : WidgetSurvey::VisibleLabels()) texts.push_back(label->text());
     return texts;
+}
+
+std::vector<std::string> OpenPanels() {
+    std::vector<std::string> names;
+    if (const auto navigator = UINavigationController::instance()) {
+        for (const auto& panel : navigator->panels()) names.push_back(panel->GetPanelType());
+    }
+    return names;
 }
 
 }  // namespace Tarvo

@@ -19,4 +19,7 @@ struct ReachableButton {
 std::vector<ReachableButton> ReachableButtons();
 std::vector<std::string> VisibleLabels();
 
+/// The names of the open panels, bottom first; a scene's root panel is "STATIC".
+std::vector<std::string> OpenPanels();
+
 }  // namespace Tarvo

@@ -42,6 +42,7 @@ JsonMap DescribeState(const Driver& driver) {
     return {
         {"frame", driver.frame()},
         {"scene", Scenes::activeName()},
+        {"panels", ToList(OpenPanels())},
         {"buttons", ButtonNames()},
         {"labels", ToList(VisibleLabels())},
         {"status", GameData::GetGameData()},

@@ -5,8 +5,11 @@
 
 namespace Tarvo {
 
-void RegisterPanels([[maybe_unused]] PanelTemplates& table) {
+void RegisterPanels(PanelTemplates& table) {
     // Launch and title
+    table.Add(PanelType::AGREEMENT, BuildAgreement);
+    table.Add(PanelType::PRIVACY_POLICY, BuildPrivacyPolicy);
+    table.Add(PanelType::SOCIAL_LOGIN, BuildSocialLogin);
 
     // Ads and rewards
 

@@ -9,5 +9,8 @@ class SceneObject;
 void RegisterPanels(PanelTemplates& table);
 
 // Each of these builds one panel on `root`, in the file of the panel's name.
+void BuildAgreement(SceneObject& root);
+void BuildPrivacyPolicy(SceneObject& root);
+void BuildSocialLogin(SceneObject& root);
 
 }  // namespace Tarvo

@@ -6,9 +6,11 @@
 
 namespace Tarvo {
 
+class AnalyticsSink;
 class AudioDevice;
 class Device;
 class Display;
+class GameService;
 class InputSource;
 class PreferenceStore;
 
@@ -39,6 +41,8 @@ public:
     virtual PreferenceStore& preferences() = 0;
     virtual Device& device() = 0;
     virtual InputSource& input() = 0;
+    virtual AnalyticsSink& analytics() = 0;
+    virtual GameService& gameService() = 0;
 };
 
 }  // namespace Tarvo

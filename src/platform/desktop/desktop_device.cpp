@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include "engine/base/log.h"
+#include "engine/host/host.h"
 #include "platform/system/environment.h"
 #include "platform/system/process.h"
 
@@ -46,6 +47,16 @@ SDL_Sensor* OpenAccelerometer() {
 /// Addresses can come from a server, and the system's opener would just as well run a local file.
 bool IsLink(std::string_view url) {
     return url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:");
+}
+
+/// The address of "asset:page.html#anchor", a page at the top of the asset folder; empty for any
+/// other text.
+std::string ShippedPageAddress(std::string_view url) {
+    constexpr std::string_view SCHEME = "asset:";
+    if (!url.starts_with(SCHEME) || url.find_first_of("/%") != std::string_view::npos) return {};
+    url.remove_prefix(SCHEME.size());
+    if (!url.substr(0, url.find('#')).ends_with(".html")) return {};
+    return fmt::format("file://{}/{}", Host::current().assetFolder().string(), url);
 }
 
 /// On a thread of its own, because the desktop can take seconds to answer.
@@ -93,9 +104,10 @@ bool DesktopDevice::IsInstalled(const std::string& applicationId) const {
 }
 
 void DesktopDevice::OpenUrl(const std::string& url) {
-    if (!IsLink(url)) {
+    const std::string address = IsLink(url) ? url : ShippedPageAddress(url);
+    if (address.empty()) {
         Log::Warning("Not opening {}: it is no web or mail address", url);
-    } else if (SDL_OpenURL(url.c_str()) != 0) {
+    } else if (SDL_OpenURL(address.c_str()) != 0) {
         Log::Warning("Cannot open {}: {}", url, SDL_GetError());
     }
 }

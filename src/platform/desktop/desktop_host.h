@@ -6,6 +6,7 @@
 #include "platform/desktop/window.h"
 #include "platform/display/window_display.h"
 #include "platform/program/options.h"
+#include "platform/system/local_game_service.h"
 #include "platform/system/system_host.h"
 
 namespace Tarvo {
@@ -23,6 +24,7 @@ public:
 
     std::chrono::system_clock::time_point CalendarNow() const override;
     DesktopDevice& device() override { return device_; }
+    LocalGameService& gameService() override { return gameService_; }
     InputSource& input() override { return input_; }
     Display& display() override { return display_; }
     AudioDevice& audio() override { return *audio_; }
@@ -34,6 +36,7 @@ private:
     WindowDisplay display_{window_.get()};
     DesktopInput input_{window_.get(), display_};
     DesktopDevice device_;
+    LocalGameService gameService_{preferences()};
     std::unique_ptr<AudioDevice> audio_;
 };
 

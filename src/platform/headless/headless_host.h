@@ -3,6 +3,7 @@
 #include "platform/display/headless_display.h"
 #include "platform/headless/headless_device.h"
 #include "platform/headless/recording_audio_device.h"
+#include "platform/headless/scripted_game_service.h"
 #include "platform/headless/scripted_input.h"
 #include "platform/system/system_host.h"
 
@@ -24,6 +25,7 @@ public:
     RecordingAudioDevice& audio() override { return audio_; }
     HeadlessDevice& device() override { return device_; }
     ScriptedInput& input() override { return input_; }
+    ScriptedGameService& gameService() override { return gameService_; }
 
 private:
     HeadlessDisplay display_;
@@ -31,6 +33,7 @@ private:
     std::chrono::system_clock::time_point now_{std::chrono::seconds(1'750'000'000)};
     HeadlessDevice device_;
     ScriptedInput input_;
+    ScriptedGameService gameService_{preferences()};
 };
 
 }  // namespace Tarvo

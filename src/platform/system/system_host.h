@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/host/host.h"
+#include "platform/system/analytics_file.h"
 #include "platform/system/data_folder.h"
 #include "platform/system/sqlite_preference_store.h"
 
@@ -17,12 +18,14 @@ public:
     const std::filesystem::path& dataFolder() const override { return dataFolder_.path(); }
     const std::filesystem::path& assetFolder() const override { return assetFolder_; }
     SqlitePreferenceStore& preferences() override { return preferences_; }
+    AnalyticsFile& analytics() override { return analytics_; }
 
 private:
     std::uint64_t seed_;
     std::filesystem::path assetFolder_;
     DataFolder dataFolder_;
     SqlitePreferenceStore preferences_;
+    AnalyticsFile analytics_{dataFolder_.path()};
 };
 
 }  // namespace Tarvo

@@ -19,6 +19,9 @@ public:
         callback();
     }
 
+    /// Tells the overlay how long the loading took, which it may take off its closing time.
+    virtual void SetProcessTime(float /*procTime*/) {}
+
 protected:
     /// Takes the state and keeps the callback, dropping one that is still pending.
     void Begin(LoadingState newState, Action callback);

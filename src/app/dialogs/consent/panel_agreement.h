@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/dialogs/consent/privacy_link.h"
+#include "ui/navigation/panel_base.h"
+
+namespace Tarvo {
+
+/// The first run's consent dialog. Its result is whether the player agreed.
+class PanelAgreement : public PanelBase {
+public:
+    Ref<Button> btnPrivacyPolicy;
+    std::string l10nKeyPrivacyPolicy = PRIVACY_POLICY_URL_KEY;
+
+    /// The layout for countries where consent has to be asked, and can be refused.
+    Ref<SceneObject> widGX;
+    Ref<Button> btnGX_Y;
+    Ref<Button> btnGX_N;
+    /// The layout for all other countries, where there is only the way on.
+    Ref<SceneObject> widXX;
+    Ref<Button> btnXX_Y;
+
+    void GoBack() override {}
+
+protected:
+    void OnAwake() override;
+    void OnStart() override;
+    void OnBeforeClosing() override { onClose.SetParameter(0, confirmed_); }
+
+private:
+    void Answer(const char* action, bool confirmed);
+
+    void OnClick_Yes() { Answer("first_agree", true); }
+    void OnClick_No() { Answer("first_withdraw", false); }
+    void OnClick_PrivacyPolicy() { OpenPrivacyPolicy(l10nKeyPrivacyPolicy); }
+
+    bool confirmed_ = true;
+};
+
+}  // namespace Tarvo

@@ -1,0 +1,20 @@
+#include "app/scenes/scene_splash_light.h"
+
+#include "app/startup/g.h"
+#include "engine/scene/scenes.h"
+#include "services/analytics/analytic_helper.h"
+
+namespace Tarvo {
+
+void SceneSplashLight::OnFrame() {
+    const int tick = tick_++;
+    if (tick == 0) {
+        G::InitAnalytics();
+        AnalyticHelper::ReportSplash(0, true);
+    } else if (tick == 1) {
+        AnalyticHelper::ReportSplash(0, false);
+        Scenes::Load(sceneName);
+    }
+}
+
+}  // namespace Tarvo

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <algorithm>
+
+#include "core/tasks/task.h"
+#include "ui/navigation/overlays/loading_controller.h"
+
+namespace Tarvo {
+
+/// The game scene's loading overlay. It stays for a least time, so that it never just flickers.
+class PanelGameLoading : public LoadingControllerBase {
+public:
+    float openningDelay = 0.1f;
+    float closingDelay = 1;
+
+    void Init(LoadingState newState, Action callback) override;
+    void SetProcessTime(float procTime) override { procTime_ = std::max(procTime, 0.0f); }
+
+private:
+    void FinishAfter(float seconds);
+
+    Task delayCall_;
+    float procTime_ = 0;
+};
+
+}  // namespace Tarvo

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ui/navigation/panel_base.h"
+
+namespace Tarvo {
+
+/// The title screen: the way into play and into the menus.
+class PanelTitle : public PanelBase {
+public:
+    Ref<Button> btnPlay;
+    Ref<Button> btnOption;
+    /// May be absent.
+    Ref<Button> btnLeaderboard;
+    Ref<Button> btnChef;
+    Ref<Button> btnBook;
+
+protected:
+    void OnAwake() override;
+    void OnStart() override;
+
+private:
+    void CheckSocial();
+    void OpenMenu(const char* action, const char* panelType);
+
+    void OnClick_Play();
+    void OnClick_Option() { OpenMenu("option", PanelType::OPTION); }
+    void OnClick_Leaderboard();
+    void OnClick_Chef() { OpenMenu("shop", PanelType::SHOP); }
+    void OnClick_Book() { OpenMenu("book", PanelType::BOOK); }
+};
+
+}  // namespace Tarvo

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+
+#include "engine/host/analytics_sink.h"
+
+namespace Tarvo {
+
+/// Keeps the records in `analytics.jsonl`, which becomes `analytics.1.jsonl` when it is full. A file
+/// that cannot be written costs one line in the log.
+class AnalyticsFile final : public AnalyticsSink {
+public:
+    static constexpr std::uintmax_t FULL_SIZE = 1 << 20;
+
+    explicit AnalyticsFile(const std::filesystem::path& folder) : path_(folder / "analytics.jsonl") {}
+
+    void Append(std::string_view record) override;
+
+private:
+    bool Write(std::string_view record);
+
+    std::filesystem::path path_;
+    std::mutex mutex_;
+    std::ofstream file_;
+    std::uintmax_t size_ = 0;
+    bool hasFailed_ = false;
+};
+
+}  // namespace Tarvo

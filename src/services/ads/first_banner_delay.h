@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/tasks/task.h"
+#include "core/time/time_util.h"
+#include "engine/routine/waits.h"
+
+namespace Tarvo {
+
+/// The time after the launch in which no banner is shown.
+class FirstBannerDelay {
+public:
+    ~FirstBannerDelay() { Cancel(); }
+
+    void Set(int seconds) { availableTime_ = TimeUtil::GetTimeStamp() + seconds; }
+
+    /// True when a banner may be shown now. Otherwise `onDue` runs, once, when one may.
+    bool Admit(Action onDue) {
+        const bool hasPassed = TimeUtil::GetTimeStamp() >= availableTime_;
+        if (hasPassed) {
+            Cancel();
+        } else if (!waiting_.Running()) {
+            waiting_ = Task(LazyShowBanner(std::move(onDue)));
+        }
+        return hasPassed;
+    }
+
+    void Cancel() { waiting_.Stop(); }
+
+private:
+    Routine LazyShowBanner(Action onDue) const {
+        while (TimeUtil::GetTimeStamp() < availableTime_) co_await NextFrame();
+        onDue();
+    }
+
+    int availableTime_ = 0;
+    Task waiting_;
+};
+
+}  // namespace Tarvo

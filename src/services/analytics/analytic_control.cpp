@@ -1,0 +1,25 @@
+#include "services/analytics/analytic_control.h"
+
+#include "services/analytics/flurry_impl.h"
+
+namespace Tarvo::AnalyticControl {
+namespace {
+
+std::unique_ptr<AnalyticsImpl> current = std::make_unique<AnalyticsImpl>();
+
+}  // namespace
+
+AnalyticsImpl& impl() {
+    return *current;
+}
+
+void Init(std::unique_ptr<AnalyticsImpl> provider, const AnalyticOptions& options) {
+    current = std::move(provider);
+    current->Init(options);
+}
+
+void Init(const AnalyticOptions& options) {
+    if (!current->isInitialized()) Init(std::make_unique<FlurryImpl>(), options);
+}
+
+}  // namespace Tarvo::AnalyticControl

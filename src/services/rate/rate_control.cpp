@@ -1,0 +1,70 @@
+#include "services/rate/rate_control.h"
+
+#include "core/device/engine_util.h"
+#include "core/time/time_util.h"
+#include "storage/prefs/encrypted_prefs.h"
+
+namespace Tarvo {
+namespace {
+
+using EncryptedPrefs::GetInt;
+using EncryptedPrefs::SetInt;
+
+int TimeSince(const char* key) {
+    const int then = GetInt(key);
+    return then == 0 ? 0 : TimeUtil::GetTimeStamp() - then;
+}
+
+}  // namespace
+
+void RateControl::Init(int version) {
+    if (GetInt(LAST_VERSION) == version && GetInt(FIRST_LAUNCH_TIME) != 0) return;
+    SetInt(LAST_VERSION, version);
+    SetInt(FIRST_LAUNCH_TIME, TimeUtil::GetTimeStamp());
+    for (const char* key : {CHECK_COUNT, ASKED, LAST_ASKED_TIME, RATED}) SetInt(key, 0);
+}
+
+bool RateControl::ShouldPrompt(RatePromptType promptType, RatePromptRepeatType repeatType,
+                               const std::vector<RatePromptRule>& rules) {
+    const bool repeats = repeatType == RatePromptRepeatType::Rated;
+    if (promptType == RatePromptType::None) return false;
+    if (promptType == RatePromptType::Once) return repeats ? !rated() : !asked();
+    if (rated() || (!repeats && asked())) return false;
+    bool result = true;
+    for (const RatePromptRule& rule : rules) result &= Passes(rule, result && repeats);
+    return result;
+}
+
+bool RateControl::Passes(const RatePromptRule& rule, bool restartsOnPass) {
+    if (rule.condition == RateCondition::LaunchTime) return timeSinceFirstLaunch() >= rule.amount;
+    if (rule.condition == RateCondition::Count) {
+        const bool passes = SetInt(CHECK_COUNT, GetInt(CHECK_COUNT) + 1) >= rule.amount;
+        if (passes && restartsOnPass) SetInt(CHECK_COUNT, 0);
+        return passes;
+    }
+    const bool passes = timeSinceLastAsked() >= rule.amount;
+    if (passes && restartsOnPass) SetInt(LAST_ASKED_TIME, TimeUtil::GetTimeStamp());
+    return passes;
+}
+
+void RateControl::ShowPrompt(const std::string& appId) {
+    EngineUtil::OpenMarketForReview(appId);
+}
+
+int RateControl::timeSinceFirstLaunch() {
+    return TimeSince(FIRST_LAUNCH_TIME);
+}
+
+int RateControl::timeSinceLastAsked() {
+    return TimeSince(LAST_ASKED_TIME);
+}
+
+bool RateControl::asked() {
+    return GetInt(ASKED) == 1;
+}
+
+bool RateControl::rated() {
+    return GetInt(RATED) == 1;
+}
+
+}  // namespace Tarvo
