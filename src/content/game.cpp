@@ -1,12 +1,23 @@
 #include "content/game.h"
 
-#include "content/sample_scene.h"
+#include "content/panels/panels.h"
+#include "content/scenes/overlays.h"
+#include "content/scenes/scenes.h"
+#include "content/stand_ins/stand_ins.h"
+#include "content/theme/languages.h"
 #include "engine/engine.h"
+#include "ui/navigation/navigation_tables.h"
 
 namespace Tarvo {
 
 void StartGame(Engine& engine) {
-    StartSampleScene(engine);
+    RegisterLanguages();
+    RegisterScenes();
+    RegisterOverlays();
+    PanelTemplates::Provide(RegisterPanels);
+    RegisterPlaceholderAds();
+    RegisterGameServiceScreens();
+    engine.Launch(FIRST_SCENE);
 }
 
 }  // namespace Tarvo

@@ -1,12 +1,12 @@
 #include "driver/driver.h"
 
-#include "content/sample_scene.h"
 #include "core/json/json.h"
 #include "driver/on_screen.h"
 #include "driver/protocol.h"
 #include "engine/base/files.h"
 #include "engine/base/time.h"
 #include "engine/draw/image_file.h"
+#include "sample_scene.h"
 #include "storage/game/game_data.h"
 #include "support/engine_test.h"
 

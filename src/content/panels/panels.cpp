@@ -10,6 +10,8 @@ void RegisterPanels(PanelTemplates& table) {
     table.Add(PanelType::AGREEMENT, BuildAgreement);
     table.Add(PanelType::PRIVACY_POLICY, BuildPrivacyPolicy);
     table.Add(PanelType::SOCIAL_LOGIN, BuildSocialLogin);
+    table.Add(PanelType::LEADERBOARD, BuildLeaderboard);
+    table.Add(PanelType::ACHIEVEMENTS, BuildAchievements);
 
     // Ads and rewards
 

@@ -8,9 +8,11 @@ class SceneObject;
 /// Fills the navigator's table with the template of every panel that can be pushed.
 void RegisterPanels(PanelTemplates& table);
 
-// Each of these builds one panel on `root`, in the file of the panel's name.
+// Each of these builds one panel on `root`.
 void BuildAgreement(SceneObject& root);
 void BuildPrivacyPolicy(SceneObject& root);
 void BuildSocialLogin(SceneObject& root);
+void BuildLeaderboard(SceneObject& root);
+void BuildAchievements(SceneObject& root);
 
 }  // namespace Tarvo

@@ -6,6 +6,7 @@
 
 namespace Tarvo {
 
+class AdNetwork;
 class AnalyticsSink;
 class AudioDevice;
 class Device;
@@ -41,6 +42,7 @@ public:
     virtual PreferenceStore& preferences() = 0;
     virtual Device& device() = 0;
     virtual InputSource& input() = 0;
+    virtual AdNetwork& ads() = 0;
     virtual AnalyticsSink& analytics() = 0;
     virtual GameService& gameService() = 0;
 };

@@ -3,12 +3,13 @@
 #include "engine/host/host.h"
 #include "platform/system/analytics_file.h"
 #include "platform/system/data_folder.h"
+#include "platform/system/placeholder_ad_network.h"
 #include "platform/system/sqlite_preference_store.h"
 
 namespace Tarvo {
 
-/// The part of a host that is the same with and without a window: the folders, the store and the
-/// seed.
+/// The part of a host that is the same with and without a window: the folders, the store, the seed
+/// and the stand-ins for ads and analytics.
 class SystemHost : public Host {
 public:
     /// Throws `HostError` when the data folder or the store in it cannot be used.
@@ -18,6 +19,7 @@ public:
     const std::filesystem::path& dataFolder() const override { return dataFolder_.path(); }
     const std::filesystem::path& assetFolder() const override { return assetFolder_; }
     SqlitePreferenceStore& preferences() override { return preferences_; }
+    PlaceholderAdNetwork& ads() override { return ads_; }
     AnalyticsFile& analytics() override { return analytics_; }
 
 private:
@@ -25,6 +27,7 @@ private:
     std::filesystem::path assetFolder_;
     DataFolder dataFolder_;
     SqlitePreferenceStore preferences_;
+    PlaceholderAdNetwork ads_;
     AnalyticsFile analytics_{dataFolder_.path()};
 };
 

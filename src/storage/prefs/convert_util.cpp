@@ -105,7 +105,7 @@ std::string JsonToBase64(const JsonMap& data) {
 
 std::string CreateNick(std::string_view pid) {
     std::u32string id = Unicode::ToUtf32(pid);
-    if (id.size() >= 4) id = id.substr(0, 3) + id.substr(id.size() - 4);
+    if (id.size() >= 4) id = id.substr(0, 3).append(id, id.size() - 4);
     return "User#" + Unicode::ToUtf8(id);
 }
 

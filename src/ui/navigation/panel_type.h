@@ -43,6 +43,10 @@ inline constexpr const char* RESUME = "resume";
 inline constexpr const char* TUTORIAL = "tutorial";
 inline constexpr const char* COMPLETE_BUY_ITEM = "complete_buy_item";
 
+/// The screens of the local game service.
+inline constexpr const char* LEADERBOARD = "leaderboard";
+inline constexpr const char* ACHIEVEMENTS = "achievements";
+
 /// False for the two ways in which a setting says "no panel".
 constexpr bool NamesPanel(std::string_view name) {
     return !name.empty() && name != UNKNOWN;

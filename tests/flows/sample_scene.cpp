@@ -1,4 +1,4 @@
-#include "content/sample_scene.h"
+#include "sample_scene.h"
 
 #include <fmt/format.h>
 

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <algorithm>
+
+#include "driver/driver.h"
+#include "driver/on_screen.h"
+#include "engine/base/files.h"
+#include "engine/scene/scenes.h"
+#include "storage/game/game_data.h"
+#include "support/engine_test.h"
+
+namespace Tarvo {
+
+/// The whole game on the driver, with a data folder of its own. A logged error fails the test.
+class GameTest : public testing::Test {
+protected:
+    /// Runs frames until `isDone`; throws when that takes longer than `seconds` of game time.
+    template <class Predicate>
+    void RunUntil(Predicate isDone, const std::string& what, int seconds = 20) {
+        for (int frame = 0; !isDone(); ++frame) {
+            if (frame > seconds * 60) {
+                throw std::runtime_error("Waited in vain for " + what + " with the panels " +
+                                         testing::PrintToString(OpenPanels()));
+            }
+            driver.RunFrames();
+        }
+    }
+
+    static bool CanClick(std::string_view name) {
+        return std::ranges::count(ReachableButtons(), name, &ReachableButton::name) > 0;
+    }
+    static std::string TopPanel() { return OpenPanels().empty() ? "" : OpenPanels().back(); }
+
+    void WaitForButton(const std::string& name) {
+        RunUntil([&] { return CanClick(name); }, name);
+    }
+    void WaitForPanel(const std::string& name) {
+        RunUntil([&] { return TopPanel() == name; }, name);
+    }
+
+    /// Clicks the button as soon as a tap reaches it.
+    void Click(const std::string& name) {
+        WaitForButton(name);
+        driver.Click(name);
+    }
+
+    /// Launches as a player who has been asked for consent before.
+    void GoToTitle() {
+        driver.Set("_AGREEMENT_SHOW", 1);
+        WaitForButton("btnPlay");
+    }
+
+    /// Sits through the placeholder video that is opening, and closes it.
+    void WatchVideo() {
+        WaitForButton("btnAdClose");
+        driver.RunFrames(190);
+        driver.Click("btnAdClose");
+    }
+
+    /// All that has been reported to analytics, one line of JSON an event.
+    std::string Analytics() const {
+        return ReadFile(folder.path() / "analytics.jsonl").value_or("");
+    }
+
+    static HeadlessOptions OptionsFor(const TempFolder& dataFolder) {
+        HeadlessOptions options;
+        options.dataFolder = dataFolder.path();
+        return options;
+    }
+
+    LogRecorder log;
+    TempFolder folder;
+    Driver driver{OptionsFor(folder)};
+};
+
+}  // namespace Tarvo
