@@ -14,6 +14,18 @@ void RegisterPanels(PanelTemplates& table) {
     table.Add(PanelType::ACHIEVEMENTS, BuildAchievements);
 
     // Ads and rewards
+    table.Add(PanelType::AD_VIDEO, BuildAdVideo);
+    table.Add(PanelType::AD_INTERSTITIAL, BuildAdInterstitial);
+    table.Add(PanelType::NEED_COIN, BuildNeedCoin);
+    table.Add(PanelType::COMPLETE_BUY_ITEM, BuildCompleteBuyItem);
+    table.Add(PanelType::REWARD_COIN, BuildRewardCoin);
+    table.Add(PanelType::REWARD_ATTEND, BuildRewardAttend);
+    table.Add(PanelType::REWARD_CHEF, BuildRewardChef);
+    table.Add(PanelType::REWARD_CHEST, BuildRewardChest);
+    table.Add(PanelType::REWARD_CHEST_MORE, BuildRewardChestMore);
+    table.Add(PanelType::REWARD_LEVELUP_CHEST, BuildRewardLevelupChest);
+    table.Add(PanelType::REWARD_LEVELUP_CHEST_MORE, BuildRewardChestMore);
+    table.Add(PanelType::REVIEW, BuildReview);
 
     // During a run
 

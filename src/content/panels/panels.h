@@ -12,6 +12,17 @@ void RegisterPanels(PanelTemplates& table);
 void BuildAgreement(SceneObject& root);
 void BuildPrivacyPolicy(SceneObject& root);
 void BuildSocialLogin(SceneObject& root);
+void BuildAdVideo(SceneObject& root);
+void BuildAdInterstitial(SceneObject& root);
+void BuildNeedCoin(SceneObject& root);
+void BuildCompleteBuyItem(SceneObject& root);
+void BuildRewardCoin(SceneObject& root);
+void BuildRewardAttend(SceneObject& root);
+void BuildRewardChef(SceneObject& root);
+void BuildRewardChest(SceneObject& root);
+void BuildRewardChestMore(SceneObject& root);
+void BuildRewardLevelupChest(SceneObject& root);
+void BuildReview(SceneObject& root);
 void BuildLeaderboard(SceneObject& root);
 void BuildAchievements(SceneObject& root);
 

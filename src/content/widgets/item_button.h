@@ -8,6 +8,7 @@ namespace Tarvo {
 class WidgetUseItemN;
 
 /// The game screen's button for an item. Its badge shows the stock, or a plus while there is none.
-WidgetUseItemN& ItemButton(const Builder& parent, ProductItemType type, Vec2 at, float side = 104);
+WidgetUseItemN& BuildItemButton(const Builder& parent, ProductItemType type, Vec2 at,
+                                float side = 104);
 
 }  // namespace Tarvo

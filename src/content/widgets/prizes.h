@@ -13,7 +13,13 @@ WidgetCoinBurst& CoinBurst(const Popup& popup, Vec2 from);
 CountParts Prize(const Builder& parent, Vec2 at, float side = 220,
                  std::string_view icon = "SkillCoin");
 
-/// One shower of confetti from `at`, whenever the returned object becomes active.
-SceneObject& Confetti(const Builder& parent, Vec2 at);
+/// One shower of confetti from `at`, with its fanfare, whenever the returned object becomes active.
+SceneObject& Confetti(const Builder& parent, Vec2 at, std::string sound = "SFX_reward");
+
+/// A popup that celebrates a prize under a ribbon. It darkens the dialogs below it further.
+class PrizePopup : public Popup {
+public:
+    PrizePopup(PanelBase& panel, std::string_view title, Tone tone);
+};
 
 }  // namespace Tarvo

@@ -17,7 +17,7 @@ struct Between {
     float max;
 };
 
-/// Where particles are born. All shapes lie in the x-y plane.
+/// Where particles are born. All shapes lie across the z axis.
 struct ParticleShape {
     /// On a `Disc` or `Ring` a particle starts in the direction in which it flies off.
     enum class Kind { Disc, Ring, Box };
@@ -27,6 +27,8 @@ struct ParticleShape {
     float radius = 0;
     /// Of a `Box`.
     Vec2 size{0};
+    /// Scatters the particles along z, over this much in all, so that steered ones arrive in turn.
+    float thickness = 0;
 };
 
 /// Particles that are born together, `time` seconds into each cycle.

@@ -104,6 +104,9 @@ Particle ParticleSystem::NewParticle() const {
     const Vec2 heading = Heading(Pick(settings.direction));
     Particle particle;
     particle.position = settings.shape.position + Vec3(PickBirthplace(settings.shape, heading), 0);
+    if (const float reach = settings.shape.thickness / 2; reach > 0) {
+        particle.position.z += Pick({-reach, reach});
+    }
     particle.velocity = Vec3(heading * Pick(settings.speed), 0);
     particle.startLifetime = particle.remainingLifetime = Pick(settings.lifetime);
     particle.size = Pick(settings.size);
