@@ -64,7 +64,8 @@ protected:
             BuildDialog(root);
             root.Get<Probe>()->config.hidePreviousPanels = true;
         });
-        SceneInfos::instance().scenes = {{"Plain", "Scene"}, {"Heavy", "Scene", true, "Plain", true}};
+        SceneInfos::instance().scenes = {{"Plain", "Scene"},
+                                         {"Heavy", "Scene", true, "Plain", true}};
         Scenes::Register("Scene", BuildScene);
         engine.Launch("Scene");
         RunFrames(2);
@@ -99,7 +100,8 @@ TEST_F(NavigationTest, APanelOpensAndClosesInHookOrderAndHandsBackItsResult) {
     RunSeconds(0.3);
     EXPECT_EQ(hooks, "full.closing full.close root.reshown root.top root.result full.teardown ");
     EXPECT_FALSE(panel);
-    EXPECT_THAT(navigator().GetPanelHistoryLog(), HasSubstr("+full, +CommonBlocker, -CommonBlocker, -full"));
+    EXPECT_THAT(navigator().GetPanelHistoryLog(),
+                HasSubstr("+full, +CommonBlocker, -CommonBlocker, -full"));
 }
 
 TEST_F(NavigationTest, ClosingWhileOpeningCompletesBoth) {
@@ -165,7 +167,8 @@ TEST_F(NavigationTest, ASceneChangeEndsWhatIsUnderWayAndPushesItsPanelOnArrival)
 
     const auto opening = leaving->PushPanel("a");
     opening->StartAfterDelay([] { FAIL(); }, 30);
-    leaving->ShowToastMessage(Template("toast", [](SceneObject& root) { root.Add<ToastMessage>(); }));
+    leaving->ShowToastMessage(
+        Template("toast", [](SceneObject& root) { root.Add<ToastMessage>(); }));
     RunSeconds(1);
     EXPECT_FALSE(leaving);
     EXPECT_EQ(notices, 1);
@@ -201,9 +204,12 @@ TEST_F(NavigationTest, ANewToastPushesTheOlderOnesDown) {
 }
 
 TEST_F(NavigationTest, AnOpenerHearsNoOpeningOfAPanelThatClosedAtOnce) {
-    auto& opener = *Template("opener", [](SceneObject& root) {
-                       root.Add<WidgetOpenPanel>().btnOpen = root.Add<Button>();
-                   }).Instantiate().Get<WidgetOpenPanel>();
+    auto& opener = *Template("opener",
+                             [](SceneObject& root) {
+                                 root.Add<WidgetOpenPanel>().btnOpen = root.Add<Button>();
+                             })
+                        .Instantiate()
+                        .Get<WidgetOpenPanel>();
     opener.panelType = "a";
     opener.onOpened = [] { FAIL(); };
     opener.onClosed = [] { hooks = "closed"; };
