@@ -10,10 +10,14 @@
 
 namespace Tarvo {
 
-BigInteger PowerOfTen(unsigned exponent) {
+BigInteger Power(unsigned base, std::size_t exponent) {
     BigInteger power;
-    mpz_ui_pow_ui(power.get_mpz_t(), 10, exponent);
+    mpz_ui_pow_ui(power.get_mpz_t(), base, exponent);
     return power;
+}
+
+BigInteger PowerOfTen(unsigned exponent) {
+    return Power(10, exponent);
 }
 
 std::string NumberText(const BigInteger& value, std::string_view format, const Culture& culture) {

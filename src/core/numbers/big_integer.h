@@ -14,6 +14,7 @@ namespace Tarvo {
 /// only where big integers are used.
 using BigInteger = mpz_class;
 
+BigInteger Power(unsigned base, std::size_t exponent);
 BigInteger PowerOfTen(unsigned exponent);
 
 std::string NumberText(const BigInteger& value, std::string_view format = {},

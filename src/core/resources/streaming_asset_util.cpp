@@ -1,6 +1,6 @@
 #include "core/resources/streaming_asset_util.h"
 
-#include "core/text/unicode.h"
+#include "core/text/text_encoding.h"
 #include "engine/base/files.h"
 #include "engine/base/type_name.h"
 #include "engine/host/host.h"
@@ -9,7 +9,6 @@ namespace Tarvo::StreamingAssetUtil {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::string_view_literals;
 
 /// File names can come from a server, so none may reach beyond its folder.
 std::optional<fs::path> Within(const fs::path& folder, const fs::path& path) {
@@ -34,25 +33,6 @@ bool Attempt(const auto& work) {
         onFailure(ShortTypeName(typeid(error)), error.what());
         return false;
     }
-}
-
-template <class Unit>
-std::string FromWideText(std::string_view bytes, bool bigEndian) {
-    constexpr std::size_t WIDTH = sizeof(Unit);
-    std::basic_string<Unit> units(bytes.size() / WIDTH, 0);
-    for (std::size_t i = 0; i < units.size() * WIDTH; ++i) {
-        const std::size_t place = bigEndian ? WIDTH - 1 - i % WIDTH : i % WIDTH;
-        units[i / WIDTH] |= Unit(static_cast<unsigned char>(bytes[i])) << (8 * place);
-    }
-    return Unicode::ToUtf8(units.substr(1));
-}
-
-std::string Decode(std::string_view bytes) {
-    if (bytes.starts_with("\xFF\xFE\0\0"sv)) return FromWideText<char32_t>(bytes, false);
-    if (bytes.starts_with("\0\0\xFE\xFF"sv)) return FromWideText<char32_t>(bytes, true);
-    if (bytes.starts_with("\xFF\xFE")) return FromWideText<char16_t>(bytes, false);
-    if (bytes.starts_with("\xFE\xFF")) return FromWideText<char16_t>(bytes, true);
-    return std::string(bytes.substr(bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0));
 }
 
 }  // namespace
@@ -96,13 +76,19 @@ std::optional<std::string> ReadBytes(const fs::path& filepath, bool clean) {
 
 std::optional<std::string> ReadText(const fs::path& filepath, bool clean) {
     const auto bytes = ReadBytes(filepath, clean);
-    return bytes ? std::optional(Decode(*bytes)) : std::nullopt;
+    return bytes ? std::optional(FileBytesToText(*bytes)) : std::nullopt;
 }
 
 std::optional<fs::path> WriteBytes(const fs::path& filepath, std::string_view content) {
     const bool written = Attempt([&] {
-        fs::create_directories(StoredPath(filepath).parent_path());
-        WriteFileWhole(StoredPath(filepath), content);
+        const fs::path file = StoredPath(filepath);
+        // The data folder itself passes as a stored path, but its draft would lie outside it.
+        if (fs::is_directory(file)) {
+            throw fs::filesystem_error("Cannot write", file,
+                                       std::make_error_code(std::errc::is_a_directory));
+        }
+        fs::create_directories(file.parent_path());
+        WriteFileWhole(file, content);
     });
     return written ? std::optional(StoredPath(filepath)) : std::nullopt;
 }
