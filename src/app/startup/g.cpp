@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "app/startup/hooks.h"
+#include "core/device/engine_util.h"
 #include "engine/scene/scenes.h"
 #include "services/analytics/analytic_control.h"
 #include "services/analytics/firebase_impl.h"
@@ -14,6 +15,7 @@
 #include "storage/game/constants.h"
 #include "storage/game/game_data.h"
 #include "storage/settings/game_settings.h"
+#include "storage/settings/service_settings.h"
 #include "ui/localization/language_settings.h"
 #include "ui/util/ui_span.h"
 
@@ -37,6 +39,9 @@ void InitEngineSetting() {
     ConnectHooks();
     InitAnalytics();
     Log::AddListener(OnLogMessageReceived, Log::Threads::All);
+    if (const std::string& store = ServiceSettings::instance().storePageUrl; !store.empty()) {
+        EngineUtil::SetMarketAddress(store);
+    }
     RateControl::Init(GameSettings::instance().buildNumber);
 
     // The counters are read first: the game's data stores them as it starts.

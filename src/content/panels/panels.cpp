@@ -30,6 +30,12 @@ void RegisterPanels(PanelTemplates& table) {
     // During a run
 
     // Menus
+    table.Add(PanelType::OPTION, BuildOption);
+    table.Add(PanelType::PAUSE, BuildPause);
+    table.Add(PanelType::SELECT_STAGE, BuildSelectStage);
+    table.Add(PanelType::SHOP, BuildShop);
+    table.Add(PanelType::ATTEND, BuildAttend);
+    table.Add(PanelType::BOOK, BuildBook);
 }
 
 }  // namespace Tarvo

@@ -9,6 +9,12 @@ class SceneObject;
 void RegisterPanels(PanelTemplates& table);
 
 // Each of these builds one panel on `root`.
+void BuildOption(SceneObject& root);
+void BuildPause(SceneObject& root);
+void BuildSelectStage(SceneObject& root);
+void BuildShop(SceneObject& root);
+void BuildAttend(SceneObject& root);
+void BuildBook(SceneObject& root);
 void BuildAgreement(SceneObject& root);
 void BuildPrivacyPolicy(SceneObject& root);
 void BuildSocialLogin(SceneObject& root);

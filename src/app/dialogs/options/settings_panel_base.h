@@ -53,14 +53,14 @@ protected:
 private:
     void ShowSettings();
     void ShowSignIn();
-    void HookSwitches();
     void HookDeveloperRow();
 
     void OnChange_Switch();
-    void OnClick_Language();
-    void OnClick_Credits() { Close(true); }
     void OnClick_SocialLogIn();
     void OnClick_SocialLogOut();
+
+    /// The switches are being set from the settings, not by the player.
+    bool isShowingSettings_ = false;
 };
 
 }  // namespace Tarvo
