@@ -32,6 +32,7 @@ AnimationClip OpeningClip() {
 Builder BuildChest(ChestPanelBase& panel, std::string_view title, Tone tone) {
     const PrizePopup popup(panel, title, tone);
     const Builder stage = popup.Group("Stage");
+    Confetti(stage, CHEST_AT, "SFX_chest_open").SetActive(false);
     const auto [icon, amount] = Prize(stage, PRIZE_AT, 190);
     panel.sprReward = icon;
     panel.lblAmount = amount;
@@ -40,7 +41,6 @@ Builder BuildChest(ChestPanelBase& panel, std::string_view title, Tone tone) {
     const Builder chest = stage.Group("Chest", CHEST_AT);
     chest.Icon("chest_closed", {}, 290);
     chest.Icon("chest_open", {}, 290).object().SetActive(false);
-    Confetti(stage, CHEST_AT, "SFX_chest_open").SetActive(false);
 
     panel.animChest = stage.object().Add<AnimationEndListener>();
     panel.animChest->anim = stage.object().Add<Animation>().AddClip(OpeningClip());

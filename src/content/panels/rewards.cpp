@@ -12,9 +12,8 @@ namespace {
 constexpr Vec2 PRIZE_AT{0, 90};
 constexpr float PRIZE_SIDE = 260;
 
-/// Adds the confetti, the way out and the coin total. Returns the group of the button.
-SceneObject& Celebrate(VPanelCompleteBuy& panel, const Popup& popup) {
-    Confetti(popup, PRIZE_AT);
+/// Adds the way out and the coin total. Returns the group of the button.
+SceneObject& AddClosing(VPanelCompleteBuy& panel, const Popup& popup) {
     const Builder buttons = popup.Group("Buttons", {0, -310});
     panel.btnClose = buttons.Button("btnClose", "@reward.great", Tone::Primary, {});
     panel.widCoinBurst = CoinBurst(popup, PRIZE_AT);
@@ -26,22 +25,25 @@ SceneObject& Celebrate(VPanelCompleteBuy& panel, const Popup& popup) {
 void BuildCompleteBuyItem(SceneObject& root) {
     auto& panel = root.Add<PanelCompleteBuyItem>();
     const PrizePopup popup(panel, "@reward.item", Tone::Primary);
+    Confetti(popup, PRIZE_AT);
     const auto [icon, amount] = Prize(popup, PRIZE_AT, PRIZE_SIDE);
     panel.sprReward = icon;
     panel.lblAmount = amount;
-    panel.widButtons = Celebrate(panel, popup);
+    panel.widButtons = AddClosing(panel, popup);
 }
 
 void BuildRewardCoin(SceneObject& root) {
     auto& panel = root.Add<PanelRewardCoin>();
     const PrizePopup popup(panel, "@reward.coins", Tone::Coin);
+    Confetti(popup, PRIZE_AT);
     panel.lblAmount = Prize(popup, PRIZE_AT, PRIZE_SIDE, "coins_large").count;
-    panel.widButtons = Celebrate(panel, popup);
+    panel.widButtons = AddClosing(panel, popup);
 }
 
 void BuildRewardAttend(SceneObject& root) {
     auto& panel = root.Add<PanelRewardAttend>();
     const PrizePopup popup(panel, "@reward.attend", Tone::Info);
+    Confetti(popup, PRIZE_AT);
 
     const Builder one = popup.Group("Reward");
     const auto [icon, amount] = Prize(one, PRIZE_AT, PRIZE_SIDE);
@@ -58,18 +60,18 @@ void BuildRewardAttend(SceneObject& root) {
         panel.sprRewards.emplace_back(reward.icon);
         panel.lblAmounts.emplace_back(reward.count);
     }
-    panel.widButtons = Celebrate(panel, popup);
+    panel.widButtons = AddClosing(panel, popup);
 }
 
 void BuildRewardChef(SceneObject& root) {
     auto& panel = root.Add<PanelRewardChef>();
     const PrizePopup popup(panel, "@reward.chef", Tone::Video);
+    Confetti(popup, PRIZE_AT);
     const Builder portrait = popup.Group("Portrait", PRIZE_AT);
     portrait.Rays({}, 720);
     portrait.Shape("circle", Palette::MINT, {}, {380, 380});
     panel.texChef = portrait.Texture({0, 10}, {320, 352});
     portrait.Sprite("ledge", {0, -176}, {420, 28});
-    Confetti(popup, PRIZE_AT);
     panel.btnSelect = popup.Button("btnSelect", "@reward.chef.select", Tone::Primary, {0, -270},
                                    {.size = {480, 104}});
     panel.btnClose =
