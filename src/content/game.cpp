@@ -1,10 +1,12 @@
 #include "content/game.h"
 
+#include "content/effects/effects.h"
 #include "content/panels/panels.h"
 #include "content/scenes/overlays.h"
 #include "content/scenes/scenes.h"
 #include "content/stand_ins/stand_ins.h"
 #include "content/theme/languages.h"
+#include "content/units/units.h"
 #include "engine/engine.h"
 #include "ui/navigation/navigation_tables.h"
 
@@ -14,6 +16,9 @@ void StartGame(Engine& engine) {
     RegisterLanguages();
     RegisterScenes();
     RegisterOverlays();
+    RegisterUnits();
+    RegisterBoardEffects();
+    RegisterOverlayEffects();
     PanelTemplates::Provide(RegisterPanels);
     RegisterPlaceholderAds();
     RegisterGameServiceScreens();

@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "content/theme/art.h"
 #include "content/theme/motions.h"
-#include "engine/draw/atlas.h"
 #include "engine/widgets/widget_panel.h"
 #include "storage/game/data_key.h"
 #include "storage/game/game_data.h"
@@ -14,16 +14,6 @@
 #include "ui/tweens/tween_label_counter.h"
 
 namespace Tarvo {
-namespace {
-
-std::string_view AtlasWith(std::string_view sprite) {
-    for (const char* atlas : {"ui", "kitchen", "game", "title", "splash", "guests", "chefs"}) {
-        if (Atlas::Get(atlas).Find(sprite)) return atlas;
-    }
-    throw std::invalid_argument(fmt::format("no atlas has the sprite \"{}\"", sprite));
-}
-
-}  // namespace
 
 void BindNumber(LabelWidget& label, std::string dataKey, std::string format) {
     auto& counter = label.object().Add<TweenLabelCounter>();

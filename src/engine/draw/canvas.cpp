@@ -132,6 +132,20 @@ void Canvas::DrawSprite(const Sprite& sprite, const Rect& area, Color color) {
     if (list_.quads.size() > count) SoftenSlantedEdges(list_.quads.back());
 }
 
+void Canvas::DrawTiled(const Texture* texture, const Rect& area, const Rect& uv, Vec2 tile) {
+    const Vec2 count = area.size() / tile;
+    for (int row = 0; float(row) < count.y; ++row) {
+        for (int column = 0; float(column) < count.x; ++column) {
+            const Vec2 index(column, row);
+            const Vec2 shown = glm::min(count - index, 1.0f);
+            DrawRect(
+                texture,
+                Rect::FromCorners(area.min() + index * tile, area.min() + (index + shown) * tile),
+                {uv.x, uv.y, uv.width * shown.x, uv.height * shown.y});
+        }
+    }
+}
+
 void Canvas::SoftenSlantedEdges(const ScreenQuad quad) {
     const auto& corners = quad.corners;
     const Vec2 center = (corners[0].position + corners[2].position) / 2.0f;

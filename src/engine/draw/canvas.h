@@ -63,6 +63,9 @@ public:
     void DrawSliced(const Sprite& sprite, const Rect& area, Color color = {},
                     float unitsPerPixel = 1 / ART_PIXELS_PER_DESIGN_UNIT);
 
+    /// Repeats the part `uv` of a texture from the bottom left of `area`, each time `tile` large.
+    void DrawTiled(const Texture* texture, const Rect& area, const Rect& uv, Vec2 tile);
+
     /// Where a local point lands, in pixels from the top left.
     Vec2 ToPixels(Vec3 local) const;
 

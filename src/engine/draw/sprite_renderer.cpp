@@ -13,7 +13,10 @@ void SpriteRenderer::SetSprite(std::string_view atlas, std::string_view spriteNa
 
 void SpriteRenderer::Draw(Canvas& canvas) {
     if (!sprite) return;
-    if (size && sprite->border != SpriteBorder{}) {
+    if (tiled) {
+        canvas.DrawTiled(sprite->texture.get(), LocalBounds(), sprite->uv(),
+                         sprite->bounds().size());
+    } else if (size && sprite->border != SpriteBorder{}) {
         canvas.DrawSliced(*sprite, Area(), {}, 1 / sprite->pixelsPerUnit);
     } else {
         canvas.DrawSprite(*sprite, Area());

@@ -15,6 +15,8 @@ public:
     SpritePtr sprite;
     /// Stretches the sprite to this many world units; a nine-slice sprite keeps its borders.
     std::optional<Vec2> size;
+    /// Fills `size` by repeating the sprite, which is then never flipped.
+    bool tiled = false;
     /// Replaces the sprite's own pivot, in fractions of its size from the bottom left.
     std::optional<Vec2> pivot;
     bool flipX = false;

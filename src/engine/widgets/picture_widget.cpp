@@ -82,20 +82,8 @@ void PictureWidget::DrawSliced(Canvas& canvas) const {
 }
 
 void PictureWidget::DrawTiled(Canvas& canvas) const {
-    const Rect area = DrawingArea();
-    const Rect uv = DrawingUv();
-    const Vec2 tile = glm::max(picture_->designSize() * artScale, 1.0f);
-    const Vec2 count = area.size() / tile;
-    for (int row = 0; float(row) < count.y; ++row) {
-        for (int column = 0; float(column) < count.x; ++column) {
-            const Vec2 index(column, row);
-            const Vec2 shown = glm::min(count - index, 1.0f);
-            canvas.DrawRect(
-                picture_->texture.get(),
-                Rect::FromCorners(area.min() + index * tile, area.min() + (index + shown) * tile),
-                PartOf(uv, {0, 0, shown.x, shown.y}));
-        }
-    }
+    canvas.DrawTiled(picture_->texture.get(), DrawingArea(), DrawingUv(),
+                     glm::max(picture_->designSize() * artScale, 1.0f));
 }
 
 // A fan of triangles, each an eighth of a turn, so that none reaches round a corner.

@@ -1,5 +1,6 @@
 #include "ui/localization/ui_localized_text.h"
 
+#include "engine/text/world_label.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label_widget.h"
 #include "engine/widgets/localization.h"
@@ -40,6 +41,8 @@ void UILocalizedText::SetValue(const std::string& resolved) {
         ShowText(*label, resolved);
     } else if (auto* sprite = object().Get<SpriteWidget>()) {
         ShowSprite(*sprite, resolved);
+    } else if (auto* worldLabel = object().Get<WorldLabel>()) {
+        worldLabel->text = resolved;
     }
     curValue_ = resolved;
 }

@@ -1,0 +1,88 @@
+#include "board/effects/template_pool.h"
+#include "board/effects/vfx_ui.h"
+#include "content/effects/effects.h"
+#include "content/effects/item_effects.h"
+#include "content/theme/builder.h"
+#include "content/theme/world_builder.h"
+#include "engine/widgets/effect_widget.h"
+#include "engine/widgets/widget_root.h"
+#include "scene/animation/animation_end_listener.h"
+
+namespace Tarvo {
+namespace {
+
+constexpr char POPUP[] = "Popup";
+
+/// The part of a pop-up that its clip moves; the root's own place belongs to whoever spawns it.
+Builder Popup(SceneObject& root) {
+    root.layer = WidgetRoot::LAYER;
+    return Builder(root).Group(POPUP);
+}
+
+/// Springs up at `start` and fades away until `end`.
+AnimationClip SpringUp(float start, float end) {
+    return AnimationClip("show")
+        .Scale(POPUP, {{start, 0}, {start + 0.18F, 1, Ease::OutBack}})
+        .Fade(POPUP, {{end - 0.16F, 1}, {end, 0}});
+}
+
+void BuildScore(SceneObject& root) {
+    auto& effect = root.Add<VfxUIScorePlus>();
+    effect.format = "+{0}";
+    effect.lblAmount = {Popup(root).Line("", {}, TextStyles::Number(48, Palette::YELLOW), 220)};
+    effect.animVfx = Animate(
+        root, {SpringUp(0.12F, 0.72F).MoveY(POPUP, {{0.12F, 40}, {0.72F, 100, Ease::OutCubic}})});
+}
+
+void BuildComboCount(SceneObject& root) {
+    auto& effect = root.Add<VfxUIScorePlus>();
+    const Builder popup = Popup(root);
+    popup.Line("@board.combo", {0, 42}, TextStyles::Loud(28), 170);
+    effect.format = "×{0}";
+    effect.lblAmount = {popup.Line("", {}, TextStyles::Number(60, Palette::ORANGE), 170)};
+    effect.animVfx = Animate(root, {SpringUp(0.14F, 0.66F)
+                                        .MoveY(POPUP, {{0.14F, 120}, {0.66F, 160, Ease::OutCubic}})
+                                        .Rotate(POPUP, {{0.14F, -14}, {0.36F, 6, Ease::OutBack}})});
+}
+
+void BuildComboBanner(SceneObject& root) {
+    auto& effect = root.Add<VfxUIComboShow>();
+    effect.sprComboMessage = Popup(root).Sprite("combo_01", {}, {480, 180});
+    effect.animVfx =
+        Animate(root, {SpringUp(0, 0.9F)
+                           .MoveY(POPUP, {{0, 100}, {0.7F, 124}, {0.9F, 170, Ease::InQuad}})
+                           .Rotate(POPUP, {{0, 16}, {0.45F, 0, Ease::OutElastic}})});
+}
+
+void BuildBoardFull(SceneObject& root) {
+    auto& effect = root.Add<VfxUIBase>();
+    const Builder popup = Popup(root);
+    popup.Icon("icon_warning", {0, 104}, 128);
+    popup.Ribbon("@board.full", {}, 580);
+    effect.animVfx =
+        Animate(root, {SpringUp(0, 1.3F).Rotate(
+                          POPUP, {{0.18F, 0}, {0.26F, 3}, {0.36F, -3}, {0.46F, 2}, {0.54F, 0}})});
+}
+
+Template::Builder InPanel(void (*build)(SceneObject&, SceneObject&)) {
+    return [build](SceneObject& root) {
+        root.layer = WidgetRoot::LAYER;
+        root.Add<EffectWidget>();
+        build(root, WorldBuilder(root).Group("Cells", {}, DESIGN_UNITS_PER_WORLD_UNIT).object());
+    };
+}
+
+}  // namespace
+
+void RegisterOverlayEffects() {
+    Template::Register(TemplatePool::TEMPLATE_VFX_UI_SCORE_PLUS, BuildScore);
+    Template::Register(TemplatePool::TEMPLATE_VFX_UI_COMBO_PLUS, BuildComboCount);
+    Template::Register(TemplatePool::TEMPLATE_VFX_UI_COMBO_SHOW, BuildComboBanner);
+    Template::Register(TemplatePool::TEMPLATE_VFX_UI_BOARD_FULL, BuildBoardFull);
+    Template::Register(TemplatePool::TEMPLATE_VFX_UI_BOMB, InPanel(ItemEffects::Bomb));
+    Template::Register(TemplatePool::TEMPLATE_VFX_UI_BOMB_OTHER, InPanel(ItemEffects::BombOther));
+    Template::Register(TemplatePool::TEMPLATE_VFX_UI_LEVEL_UP, InPanel(ItemEffects::LevelUp));
+    Template::Register(TemplatePool::TEMPLATE_VFX_UI_SHUFFLE, InPanel(ItemEffects::Shuffle));
+}
+
+}  // namespace Tarvo
