@@ -1,4 +1,5 @@
 #include "content/game.h"
+#include "engine/base/log.h"
 #include "engine/engine.h"
 #include "platform/desktop/desktop_host.h"
 #include "platform/program/program.h"
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
         if (!options) return;
         DesktopHost host(*options);
         Settings::Load(options->settingsFile);
+        Log::SetVerbose(GameSettings::instance().useDebugControls);
         Engine engine(host);
         StartGame(engine);
         host.Run(engine);

@@ -255,5 +255,16 @@ TEST_F(FeedbackTest, MusicTableAutoPlaysAndSwitches) {
     EXPECT_FALSE(SoundUtil::IsPlayingMusic());
 }
 
+TEST_F(FeedbackTest, EventTablePlaysPublishedKeysWhileItLives) {
+    object.Add<SoundPlayEvent<Mood>>().items = {{"Busy", {"SFX", "SFX_die"}}};
+    Start();
+    EventBus::Dispatch(Mood::Calm);
+    EventBus::Dispatch(Mood::Busy);
+    object.Destroy();
+    RunFrames();
+    EventBus::Dispatch(Mood::Busy);
+    EXPECT_THAT(host.audio().played, ElementsAre("SFX_die"));
+}
+
 }  // namespace
 }  // namespace Tarvo

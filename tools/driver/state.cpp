@@ -40,16 +40,11 @@ JsonMap PublishedData() {
 
 JsonMap DescribeState(const Driver& driver) {
     return {
-        {"frame", driver.frame()},
-        {"scene", Scenes::activeName()},
-        {"panels", ToList(OpenPanels())},
-        {"buttons", ButtonNames()},
-        {"labels", ToList(VisibleLabels())},
-        {"status", GameData::GetGameData()},
-        {"data", PublishedData()},
-        {"objects", World::instance().CountObjects()},
-        {"errors", Log::errorCount()},
-        {"quitting", Engine::isQuitting()},
+        {"frame", driver.frame()},           {"scene", Scenes::activeName()},
+        {"panels", ToList(OpenPanels())},    {"buttons", ButtonNames()},
+        {"labels", ToList(VisibleLabels())}, {"status", GameData::GetGameData()},
+        {"data", PublishedData()},           {"objects", World::instance().CountObjects()},
+        {"errors", Log::errorCount()},       {"quitting", Engine::isQuitting()},
     };
 }
 

@@ -15,7 +15,8 @@ void SceneBase::OnCreated() {
     if (!navigationController) throw std::logic_error("No UINavigationController found.");
     G::InitEngineSetting();
     object().Add<BackButtonController>().Init(*this);
-    navigationController->onBeforeChangeScene().AddListener({this, &SceneBase::OnBeforeChangeScene});
+    navigationController->onBeforeChangeScene().AddListener(
+        {this, &SceneBase::OnBeforeChangeScene});
     navigationController->OnChangeScene();
     OnAwake();
 }

@@ -15,7 +15,8 @@ void PanelGameLoading::Init(LoadingState newState, Action callback) {
     if (state == LoadingState::Opening) return FinishAfter(openningDelay);
     if (state != LoadingState::Closing) return Finish();
     const float wait = std::max(SHORTEST_CLOSING, closingDelay - procTime_);
-    Log::Info("PanelGameLoading:: closingDelay{} - procTime:{} = {}", closingDelay, procTime_, wait);
+    Log::Info("PanelGameLoading:: closingDelay{} - procTime:{} = {}", closingDelay, procTime_,
+              wait);
     FinishAfter(wait);
 }
 

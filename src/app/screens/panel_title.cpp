@@ -35,7 +35,9 @@ void PanelTitle::OnStart() {
 void PanelTitle::CheckSocial() {
     if (willDispose()) return;
     SocialHelper::ShowWaitingPanelDuringLogin(*navigationController, false);
-    const auto unblock = [this](bool /*success*/) { navigationController->ToggleBlockerPanel(false); };
+    const auto unblock = [this](bool /*success*/) {
+        navigationController->ToggleBlockerPanel(false);
+    };
     SocialControl::instance().Check({this, unblock});
 }
 

@@ -15,8 +15,10 @@ void BuildAgreement(SceneObject& root) {
     const Builder question = dialog.Group("widGX");
     panel.widGX = question.object();
     question.Text("@agreement.question", {0, -30}, TextStyles::Body(28), {524, 180});
-    panel.btnGX_N = question.Button("btnGX_N", "@agreement.no", Tone::Plain, {-136, -195}, {{256, 104}});
-    panel.btnGX_Y = question.Button("btnGX_Y", "@agreement.yes", Tone::Primary, {136, -195}, {{256, 104}});
+    panel.btnGX_N =
+        question.Button("btnGX_N", "@agreement.no", Tone::Plain, {-136, -195}, {{256, 104}});
+    panel.btnGX_Y =
+        question.Button("btnGX_Y", "@agreement.yes", Tone::Primary, {136, -195}, {{256, 104}});
 
     const Builder notice = dialog.Group("widXX");
     panel.widXX = notice.object();

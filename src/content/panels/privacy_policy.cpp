@@ -19,7 +19,8 @@ void BuildPrivacyPolicy(SceneObject& root) {
     panel.btnPrivacyPolicy = dialog.Button("btnPrivacyPolicy", "@privacy.read", Tone::Info, at,
                                            {wide.size, "icon_link"});
 
-    panel.btnPrivacyPolicyMask = dialog.TextButton("btnPrivacyPolicyMask", "@privacy.link", {0, -260});
+    panel.btnPrivacyPolicyMask =
+        dialog.TextButton("btnPrivacyPolicyMask", "@privacy.link", {0, -260});
     panel.btnClose = dialog.CloseButton();
 }
 

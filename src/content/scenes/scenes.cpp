@@ -54,9 +54,10 @@ void RegisterScenes() {
     Scenes::Register(SceneType::GAME, BuildGameScene);
 
     SceneInfos::Provide([](SceneInfos& table) {
-        table.scenes = {{.name = SceneType::SPLASH, .sceneName = SceneType::SPLASH},
-                        {.name = SceneType::TITLE, .sceneName = SceneType::TITLE},
-                        {.name = SceneType::GAME, .sceneName = SceneType::GAME, .useLoading = true}};
+        table.scenes = {
+            {.name = SceneType::SPLASH, .sceneName = SceneType::SPLASH},
+            {.name = SceneType::TITLE, .sceneName = SceneType::TITLE},
+            {.name = SceneType::GAME, .sceneName = SceneType::GAME, .useLoading = true}};
         table.titleSceneType = SceneType::TITLE;
     });
 }

@@ -57,7 +57,8 @@ void BuildTitle(SceneObject& root) {
     BindNumber(screen.Line("", {0, COUNTER_TOP - 80}, TextStyles::Loud(34, Palette::YELLOW), 600),
                DataKey::SCORE_BEST, "@common.best");
     const Builder play = screen.Group("Play", {0, -370});
-    panel.btnPlay = play.Button("btnPlay", "@common.play", Tone::Primary, {}, {{460, 124}, "icon_play"});
+    panel.btnPlay =
+        play.Button("btnPlay", "@common.play", Tone::Primary, {}, {{460, 124}, "icon_play"});
     Motions::Pulse(play.object(), 0.035F, 0.8F);
 
     const Builder row = screen.Group("Menus", {0, -535});
@@ -68,7 +69,8 @@ void BuildTitle(SceneObject& root) {
     MarkWhileAffordable(*panel.btnChef);
     panel.btnBook = MenuButton(row, "btnBook", "icon_book", "@title.book", first + pitch);
     if (hasRanking) {
-        panel.btnLeaderboard = MenuButton(row, "btnLeaderboard", "icon_trophy", "@title.ranking", pitch);
+        panel.btnLeaderboard =
+            MenuButton(row, "btnLeaderboard", "icon_trophy", "@title.ranking", pitch);
     }
 }
 

@@ -37,13 +37,16 @@ void AddEmptyNotice(const Builder& dialog, std::string_view icon, std::string_vi
 }
 
 void AddScores(const Builder& dialog, const std::optional<ScorePage>& page) {
-    if (!page || page->scores.empty()) return AddEmptyNotice(dialog, "icon_trophy", "@ranking.empty");
+    if (!page || page->scores.empty())
+        return AddEmptyNotice(dialog, "icon_trophy", "@ranking.empty");
     for (const PlayerScore& score : page->scores) {
         const Builder row = AddRow(dialog, score.rank - 1);
         row.Badge(ToText(score.rank), {-214, 2}, 56, score.rank == 1 ? "badge_red" : "badge_blue");
-        row.Line("@ranking.you", {-80, 2}, TextStyles::Aligned(TextAlign::Left, TextStyles::Body()), 180);
+        row.Line("@ranking.you", {-80, 2}, TextStyles::Aligned(TextAlign::Left, TextStyles::Body()),
+                 180);
         row.Line(Format("{0:N0}", score.value), {124, 2},
-                 TextStyles::Aligned(TextAlign::Right, TextStyles::Number(38, Palette::YELLOW)), 230);
+                 TextStyles::Aligned(TextAlign::Right, TextStyles::Number(38, Palette::YELLOW)),
+                 230);
     }
 }
 
@@ -55,7 +58,8 @@ void AddAchievements(const Builder& dialog, const std::vector<AchievementState>&
         const AchievementState& state = states.rbegin()[i];
         const Builder row = AddRow(dialog, i);
         row.Icon(state.completed ? "icon_done" : "icon_medal", {-214, 2}, 64);
-        row.Line(state.id, {-60, 2}, TextStyles::Aligned(TextAlign::Left, TextStyles::Body(26)), 220);
+        row.Line(state.id, {-60, 2}, TextStyles::Aligned(TextAlign::Left, TextStyles::Body(26)),
+                 220);
         row.Bar({150, 2}, 180).SetValue(state.percent / 100);
     }
 }
@@ -77,8 +81,9 @@ void BuildAchievements(SceneObject& root) {
 
 void RegisterGameServiceScreens() {
     Host::current().gameService().show = [](GameService::Screen screen) {
-        UINavigationController::instance()->PushPanel(
-            screen == GameService::Screen::Leaderboard ? PanelType::LEADERBOARD : PanelType::ACHIEVEMENTS);
+        UINavigationController::instance()->PushPanel(screen == GameService::Screen::Leaderboard
+                                                          ? PanelType::LEADERBOARD
+                                                          : PanelType::ACHIEVEMENTS);
     };
 }
 

@@ -55,8 +55,9 @@ private:
         bar->SetValue(watched_ / REWARD_SECONDS);
         const int left = static_cast<int>(std::ceil(REWARD_SECONDS - watched_));
         if (left != std::exchange(shownSeconds_, left)) {
-            lblStatus->SetText(LocalizationPack::Get(
-                left > 0 ? "@placeholder.reward_in|" + std::to_string(left) : "@placeholder.earned"));
+            lblStatus->SetText(
+                LocalizationPack::Get(left > 0 ? "@placeholder.reward_in|" + std::to_string(left)
+                                               : "@placeholder.earned"));
         }
         if (left == 0) onRewardEarned.CallOnce();
         FullScreenCard::OnFrame();
@@ -107,8 +108,9 @@ void BuildRewarded(SceneObject& root) {
 void RegisterPlaceholderAds() {
     Template::Register(AdCard::BANNER_TEMPLATE, BuildBanner);
     Template::Register(AdCard::REWARDED_TEMPLATE, BuildRewarded);
-    Template::Register(AdCard::INTERSTITIAL_TEMPLATE,
-                       [](SceneObject& root) { BuildFullScreen(root, root.Add<FullScreenCard>()); });
+    Template::Register(AdCard::INTERSTITIAL_TEMPLATE, [](SceneObject& root) {
+        BuildFullScreen(root, root.Add<FullScreenCard>());
+    });
 }
 
 }  // namespace Tarvo

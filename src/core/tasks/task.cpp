@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/tasks/task_manager.h"
-#include "engine/routine/waits.h"
+#include "engine/routine/call_after.h"
 
 namespace Tarvo {
 
@@ -68,13 +68,11 @@ Task DelayCall(float delay, Action action, bool realtime) {
 }
 
 Routine WaitTime(float delay, Action action) {
-    co_await Seconds(delay);
-    action();
+    return CallAfter(Seconds(delay), std::move(action));
 }
 
 Routine WaitRealtime(float delay, Action action) {
-    co_await RealSeconds(delay);
-    action();
+    return CallAfter(RealSeconds(delay), std::move(action));
 }
 
 }  // namespace TaskUtil

@@ -8,13 +8,14 @@
 
 namespace Tarvo {
 
-/// Keeps the records in `analytics.jsonl`, which becomes `analytics.1.jsonl` when it is full. A file
-/// that cannot be written costs one line in the log.
+/// Keeps the records in `analytics.jsonl`, which becomes `analytics.1.jsonl` when it is full. A
+/// file that cannot be written costs one line in the log.
 class AnalyticsFile final : public AnalyticsSink {
 public:
     static constexpr std::uintmax_t FULL_SIZE = 1 << 20;
 
-    explicit AnalyticsFile(const std::filesystem::path& folder) : path_(folder / "analytics.jsonl") {}
+    explicit AnalyticsFile(const std::filesystem::path& folder)
+        : path_(folder / "analytics.jsonl") {}
 
     void Append(std::string_view record) override;
 

@@ -41,7 +41,8 @@ void LocalGameService::ReportProgress(const std::string& id, float percent,
     state->percent = std::max(state->percent, percent);
 
     std::ostringstream text;
-    for (const AchievementState& each : states) text << std::quoted(each.id) << each.percent << '\n';
+    for (const AchievementState& each : states)
+        text << std::quoted(each.id) << each.percent << '\n';
     store_.SetString(ACHIEVEMENTS_KEY, text.str());
     onAnswer(true);
 }

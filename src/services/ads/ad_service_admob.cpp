@@ -85,7 +85,8 @@ void AdServiceAdmob::CreateBanner() {
     const auto onEvent = [this](AdEvent event) {
         if (event != AdEvent::Opening) bannerVisible_ = event == AdEvent::Loaded;
     };
-    banner_ = Host::current().ads().Load(CreateAdRequest(AdFormat::Banner, "BANNER"), {this, onEvent});
+    banner_ =
+        Host::current().ads().Load(CreateAdRequest(AdFormat::Banner, "BANNER"), {this, onEvent});
 }
 
 void AdServiceAdmob::DestroyBanner() {

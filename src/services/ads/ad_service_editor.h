@@ -30,13 +30,18 @@ public:
         bannerVisible_ = false;
     }
 
-    void ShowInterstitial(Callback<bool> onComplete, int /*timeout*/) override { Simulate(onComplete); }
-    void ShowRewardVideo(Callback<bool> onComplete, int /*timeout*/) override { Simulate(onComplete); }
+    void ShowInterstitial(Callback<bool> onComplete, int /*timeout*/) override {
+        Simulate(onComplete);
+    }
+    void ShowRewardVideo(Callback<bool> onComplete, int /*timeout*/) override {
+        Simulate(onComplete);
+    }
 
 private:
     void Simulate(const Callback<bool>& onComplete) const {
         if (!isInited_) return onComplete(false);
-        TaskUtil::DelayCall(0.5f, [onComplete] { onComplete(true); }, true);
+        TaskUtil::DelayCall(
+            0.5f, [onComplete] { onComplete(true); }, true);
     }
 
     FirstBannerDelay delay_;

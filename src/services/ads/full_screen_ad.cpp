@@ -60,7 +60,8 @@ void FullScreenAd::OnEvent(AdEvent event) {
         case AdEvent::Loaded: return states_.push_back(AdState::AdLoaded);
         case AdEvent::FailedToLoad: return states_.push_back(AdState::AdFailedToLoad);
         case AdEvent::FailedToShow: return states_.push_back(AdState::AdFailedToShow);
-        case AdEvent::Closed: return states_.push_back(hasSucceeded_ ? AdState::AdClosed : unrewarded);
+        case AdEvent::Closed:
+            return states_.push_back(hasSucceeded_ ? AdState::AdClosed : unrewarded);
         case AdEvent::EarnedReward: hasSucceeded_ = true; return;
         case AdEvent::Opening:
             if (!isRewardedFormat_) hasSucceeded_ = true;

@@ -16,7 +16,8 @@ TextParameters& TextParameters::Set(const std::string& key, const std::string& v
 
 TextParameters ConvertParameters(const ObjectParameters& parameters) {
     TextParameters texts;
-    for (const auto& [key, value] : parameters) texts.Set(key, value.IsNone() ? "" : value.ToString());
+    for (const auto& [key, value] : parameters)
+        texts.Set(key, value.IsNone() ? "" : value.ToString());
     return texts;
 }
 

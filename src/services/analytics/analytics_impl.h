@@ -39,18 +39,24 @@ public:
     virtual AnalyticParameterType parameterType() const { return AnalyticParameterType::Any; }
     virtual AnalyticsImpl& Init(const AnalyticOptions& /*options*/) { return *this; }
 
-    virtual void TrackClientError(const std::string& /*code*/, const std::string& /*where*/, const std::string& /*desc*/) {}
-    virtual void TrackServerError(const std::string& /*code*/, const std::string& /*where*/, const std::string& /*desc*/) {}
-    virtual void RecordCustomException(const std::string& /*name*/, const std::string& /*reason*/, const std::string& /*stackTrace*/) {}
+    virtual void TrackClientError(const std::string& /*code*/, const std::string& /*where*/,
+                                  const std::string& /*desc*/) {}
+    virtual void TrackServerError(const std::string& /*code*/, const std::string& /*where*/,
+                                  const std::string& /*desc*/) {}
+    virtual void RecordCustomException(const std::string& /*name*/, const std::string& /*reason*/,
+                                       const std::string& /*stackTrace*/) {}
     virtual void SetUserId(const std::string& /*uid*/, const std::string& /*name*/) {}
     virtual void TrackLogin(const std::string& /*uid*/, const std::string& /*platformType*/) {}
     virtual void TrackView(const std::string& /*view*/, const std::string& /*extra*/) {}
     virtual void TrackPromotionClickDownload(const std::string& /*appId*/) {}
     virtual void TrackPromotionInstalled(const std::string& /*appId*/) {}
     virtual void TrackSocial(const std::string& /*action*/, int /*amount*/) {}
-    virtual void TrackBuy(const std::string& /*item*/, int /*amount*/, const std::string& /*where*/) {}
-    virtual void TrackBuyComplete(const std::string& /*item*/, int /*amount*/, const std::string& /*where*/) {}
-    virtual void TrackUse(const std::string& /*item*/, int /*amount*/, const std::string& /*where*/) {}
+    virtual void TrackBuy(const std::string& /*item*/, int /*amount*/,
+                          const std::string& /*where*/) {}
+    virtual void TrackBuyComplete(const std::string& /*item*/, int /*amount*/,
+                                  const std::string& /*where*/) {}
+    virtual void TrackUse(const std::string& /*item*/, int /*amount*/,
+                          const std::string& /*where*/) {}
     virtual void TrackTutorial(int /*tutorialId*/) {}
     virtual void TrackTutorialStart(int /*tutorialId*/) {}
     virtual void TrackTutorialEnd(int /*tutorialId*/) {}
@@ -64,21 +70,25 @@ public:
         if (wantsObjects()) TrackWatchAds(view, ConvertParameters(parameters));
     }
 
-    virtual void TrackWatchAdsComplete(const std::string& view, const ObjectParameters& parameters) {
+    virtual void TrackWatchAdsComplete(const std::string& view,
+                                       const ObjectParameters& parameters) {
         if (wantsTexts()) TrackWatchAdsComplete(view, ConvertParameters(parameters));
     }
     virtual void TrackWatchAdsComplete(const std::string& view, const TextParameters& parameters) {
         if (wantsObjects()) TrackWatchAdsComplete(view, ConvertParameters(parameters));
     }
 
-    virtual void TrackPlayingEnd(int gameId, float score, bool clear, const ObjectParameters& parameters) {
+    virtual void TrackPlayingEnd(int gameId, float score, bool clear,
+                                 const ObjectParameters& parameters) {
         if (wantsTexts()) TrackPlayingEnd(gameId, score, clear, ConvertParameters(parameters));
     }
-    virtual void TrackPlayingEnd(int gameId, float score, bool clear, const TextParameters& parameters) {
+    virtual void TrackPlayingEnd(int gameId, float score, bool clear,
+                                 const TextParameters& parameters) {
         if (wantsObjects()) TrackPlayingEnd(gameId, score, clear, ConvertParameters(parameters));
     }
 
-    virtual void TrackCustomEvent(const std::string& eventName, const ObjectParameters& parameters) {
+    virtual void TrackCustomEvent(const std::string& eventName,
+                                  const ObjectParameters& parameters) {
         if (wantsTexts()) TrackCustomEvent(eventName, ConvertParameters(parameters));
     }
     virtual void TrackCustomEvent(const std::string& eventName, const TextParameters& parameters) {

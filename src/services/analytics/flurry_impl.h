@@ -14,7 +14,9 @@ public:
     }
 
     bool CanLogging() const override { return true; }
-    void SetUserId(const std::string& uid, const std::string& /*name*/) override { Record("user", uid); }
+    void SetUserId(const std::string& uid, const std::string& /*name*/) override {
+        Record("user", uid);
+    }
 
 protected:
     void ReportError(const std::string& id, const TextParameters& parameters) override {

@@ -7,12 +7,17 @@ namespace Tarvo {
 /// What the recording providers share: the standard events' parameters, and the way to the host.
 class StandardAnalytics : public AnalyticsImpl {
 public:
-    AnalyticParameterType parameterType() const override { return AnalyticParameterType::StringString; }
+    AnalyticParameterType parameterType() const override {
+        return AnalyticParameterType::StringString;
+    }
     virtual bool CanLogging() const = 0;
 
-    void TrackClientError(const std::string& code, const std::string& where, const std::string& desc) override;
-    void TrackServerError(const std::string& code, const std::string& where, const std::string& desc) override;
-    void RecordCustomException(const std::string& name, const std::string& reason, const std::string& stackTrace) override;
+    void TrackClientError(const std::string& code, const std::string& where,
+                          const std::string& desc) override;
+    void TrackServerError(const std::string& code, const std::string& where,
+                          const std::string& desc) override;
+    void RecordCustomException(const std::string& name, const std::string& reason,
+                               const std::string& stackTrace) override;
     void TrackLogin(const std::string& uid, const std::string& platformType) override;
     void TrackView(const std::string& view, const std::string& extra) override;
     void TrackPromotionClickDownload(const std::string& appId) override;
@@ -27,18 +32,20 @@ public:
     void TrackPlaying(int gameId) override;
     void TrackPlayingStart(int gameId) override;
 
+    using AnalyticsImpl::TrackCustomEvent;
+    using AnalyticsImpl::TrackPlayingEnd;
     using AnalyticsImpl::TrackWatchAds;
     using AnalyticsImpl::TrackWatchAdsComplete;
-    using AnalyticsImpl::TrackPlayingEnd;
-    using AnalyticsImpl::TrackCustomEvent;
     void TrackWatchAds(const std::string& view, const TextParameters& parameters) override;
     void TrackWatchAdsComplete(const std::string& view, const TextParameters& parameters) override;
-    void TrackPlayingEnd(int gameId, float score, bool clear, const TextParameters& parameters) override;
+    void TrackPlayingEnd(int gameId, float score, bool clear,
+                         const TextParameters& parameters) override;
     void TrackCustomEvent(const std::string& eventName, const TextParameters& parameters) override;
 
 protected:
     /// Gives the host one record of a kind such as "event", "error" or "user".
-    static void Record(const char* kind, const std::string& name, const TextParameters& parameters = {});
+    static void Record(const char* kind, const std::string& name,
+                       const TextParameters& parameters = {});
 
     virtual void ReportError(const std::string& id, const TextParameters& parameters) {
         TrackCustomEvent(id, parameters);

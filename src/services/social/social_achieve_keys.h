@@ -21,7 +21,8 @@ inline constexpr Thresholds ACHIEVE_SCORE_SCORES{1000,  2000,  3000,  5000,  100
 /// The local service issues no identifiers, so each is named after its kind and threshold.
 inline Keys KeysFor(const char* kind, const Thresholds& thresholds) {
     Keys keys;
-    for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = fmt::format("{}-{}", kind, thresholds[i]);
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        keys[i] = fmt::format("{}-{}", kind, thresholds[i]);
     return keys;
 }
 

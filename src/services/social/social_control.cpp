@@ -84,7 +84,8 @@ void SocialControl::Login(Callback<bool> callback, bool ignoreTimeout) {
     }
     checkTimeout_.Stop();
     if (!ignoreTimeout) {
-        checkTimeout_ = TaskUtil::DelayCall(LOGIN_TIMEOUT, {this, [this] { OnAuthenticate(false); }}, true);
+        checkTimeout_ =
+            TaskUtil::DelayCall(LOGIN_TIMEOUT, {this, [this] { OnAuthenticate(false); }}, true);
     }
     if (AreHandlersInScope()) onStartLogin_();
     const auto authenticate = [this, callback](const std::string& /*advertisingId*/) {
@@ -139,7 +140,8 @@ void SocialControl::SetAchievement(const std::string& id, float current, Callbac
 void SocialControl::LoadAchievements() {
     const auto onAnswer = [this](const std::vector<AchievementState>& states) {
         syncedAchievements_.clear();
-        for (const auto& state : states) syncedAchievements_[state.id] = {state.percent, state.completed};
+        for (const auto& state : states)
+            syncedAchievements_[state.id] = {state.percent, state.completed};
     };
     Guarded([&] { Platform().LoadAchievements({this, onAnswer}); });
 }

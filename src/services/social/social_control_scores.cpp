@@ -62,7 +62,7 @@ SocialControl::UserRank SocialControl::ToRank(const PlayerScore& score) const {
     const auto found = userProfiles_.find(score.playerId);
     const PlayerProfile profile =
         found == userProfiles_.end() ? PlayerProfile{.name = score.playerId} : found->second;
-    return {score.playerId, profile.name, profile.image, score.rank, static_cast<int>(score.value),
+    return {score.playerId,  profile.name, profile.image, score.rank, static_cast<int>(score.value),
             profile.isFriend};
 }
 

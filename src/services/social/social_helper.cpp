@@ -19,7 +19,8 @@ void OpenScreen(UINavigationController& navigator, void (SocialControl::*show)(C
 void ShowWaitingPanelDuringLogin(UINavigationController& navigator, bool reportLogin) {
     const auto start = [&navigator] { navigator.PushPanel(PanelType::SOCIAL_LOGIN); };
     const auto finish = [&navigator, reportLogin](bool success) {
-        if (const auto waiting = navigator.GetPanel(PanelType::SOCIAL_LOGIN)) navigator.PopPanel(*waiting);
+        if (const auto waiting = navigator.GetPanel(PanelType::SOCIAL_LOGIN))
+            navigator.PopPanel(*waiting);
         if (success && reportLogin) AnalyticHelper::ReportLogin();
     };
     SocialControl::instance().RegistLoginHandle({&navigator, start}, {&navigator, finish});

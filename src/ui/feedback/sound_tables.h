@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/messaging/event_bus_subscriber.h"
 #include "core/resources/reflection_util.h"
 #include "engine/scene/component.h"
 #include "ui/feedback/sound_util.h"
@@ -134,6 +135,18 @@ private:
     static inline Ref<SoundPlayBGM> instance_;
 
     std::map<T, SoundItemInfo> table_;
+};
+
+/// Plays the entry of each value of the enumeration `T` that is published on the event bus.
+template <class T>
+class SoundPlayEvent : public SoundPlayMultiBase<T> {
+protected:
+    void OnAwake() override {
+        EventBusExtension::BindUntilDestroy(this->object(),
+                                            EventCallback<T>(this, &SoundPlayEvent::OnEvent));
+    }
+
+    virtual void OnEvent(T event) { this->Play(event); }
 };
 
 }  // namespace Tarvo

@@ -1,0 +1,79 @@
+#include "services/ads/ad_control.h"
+#include "services/social/social_achieve_keys.h"
+#include "services/social/social_control.h"
+#include "support/game_test.h"
+#include "ui/navigation/ui_navigation_controller.h"
+
+namespace Tarvo {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using LaunchTest = GameTest;
+
+TEST_F(LaunchTest, ANewPlayerPassesOneConsentButtonOnTheWayToTheTitle) {
+    Click("btnPrivacyPolicy");
+    EXPECT_THAT(driver.host().device().openedUrls, ElementsAre("asset:privacy.html#en"));
+    EXPECT_TRUE(exists(driver.host().assetFolder() / "privacy.html"));
+    driver.Back();
+    EXPECT_FALSE(CanClick("btnGX_N"));
+    Click("btnXX_Y");
+    WaitForButton("btnPlay");
+    EXPECT_EQ(Scenes::activeName(), "Title");
+    EXPECT_TRUE(AdControl::GetGDPRConsent());
+    EXPECT_TRUE(GameData::instance().IsAgreementShow());
+    for (const char* event : {"SPLASH0_START", "SPLASH1_END", "first_agree", "SPLASH2_END"}) {
+        EXPECT_THAT(Analytics(), HasSubstr(event));
+    }
+
+    driver.Back();
+    EXPECT_TRUE(Engine::isQuitting());
+}
+
+TEST_F(LaunchTest, WhereConsentIsAskedItCanBeRefusedAndGivenLater) {
+    driver.host().device().userLocale = {"de", "DE"};
+    Click("btnGX_N");
+    WaitForButton("btnPlay");
+    EXPECT_THAT(VisibleLabels(), Contains("Rezepte"));
+    EXPECT_EQ(driver.host().ads().consent(), false);
+
+    UINavigationController::instance()->PushPanel(PanelType::PRIVACY_POLICY);
+    Click("btnAgree");
+    EXPECT_EQ(driver.host().ads().consent(), true);
+    EXPECT_TRUE(CanClick("btnWithdraw"));
+}
+
+TEST_F(LaunchTest, ASignInThatNeverAnswersHoldsTheTitleOnlyUntilItsTimeOut) {
+    driver.host().gameService().holdsSignIn = true;
+    driver.Set("_AGREEMENT_SHOW", 1);
+    WaitForPanel("social_login");
+    driver.Back();
+    driver.RunFrames(60);
+    EXPECT_EQ(TopPanel(), "social_login");
+    WaitForButton("btnPlay");
+}
+
+TEST_F(LaunchTest, TheLeaderboardShowsWhatWasReported) {
+    GoToTitle();
+    SocialControl::instance().SetScore(SocialAchieveKeys::LEADER_SCORE(), 12905);
+    Click("btnLeaderboard");
+    WaitForButton("btnClose");
+    EXPECT_THAT(VisibleLabels(), Contains("12,905"));
+    driver.Back();
+    WaitForButton("btnPlay");
+}
+
+TEST_F(LaunchTest, AStaleTouchIsReportedOnceAndNeverEchoes) {
+    GoToTitle();
+    Log::Warning("Stale touch as a warning");
+    Log::Error("Another error");
+    for (int i = 0; i < 2; ++i) Log::Error("Stale touch");
+    EXPECT_THAT(log.TakeErrors(), testing::SizeIs(3));
+    const std::string records = Analytics();
+    EXPECT_EQ(records.find("CUSTOM_EXCEPTION"), records.rfind("CUSTOM_EXCEPTION"));
+    EXPECT_THAT(records, HasSubstr(R"("where":"Error: Stale touch")"));
+}
+
+}  // namespace
+}  // namespace Tarvo

@@ -1,0 +1,120 @@
+#include "core/text/strings.h"
+#include "engine/base/files.h"
+#include "services/analytics/analytic_control.h"
+#include "services/analytics/analytic_helper.h"
+#include "services/analytics/firebase_impl.h"
+#include "services/analytics/multi_analytics_impl.h"
+#include "services/rate/rate_control.h"
+#include "support/engine_test.h"
+
+namespace Tarvo {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::SizeIs;
+
+class AnalyticsTest : public EngineTest {
+protected:
+    std::vector<std::string> Records() const {
+        std::vector<std::string> lines = Strings::Split(ReadFile(file).value_or(""), "\n");
+        std::erase(lines, "");
+        return lines;
+    }
+
+    const std::filesystem::path file = dataFolder.path() / "analytics.jsonl";
+};
+
+TEST_F(AnalyticsTest, EventsKeepTheirNamesAndTheOrderOfTheirParameters) {
+    using namespace AnalyticHelper;
+    ReportGameStart(0);
+    AnalyticControl::Init({});
+    AnalyticControl::Init({});
+    EXPECT_THAT(Records(), SizeIs(1));
+    ReportSplash(0, true);
+    RunSeconds(1.5);
+
+    const std::pair<Action, const char*> cases[] = {
+        {[] { ReportSplash(0, false); }, R"("SPLASH0_END","params":{"elapsed":"1500"}})"},
+        {[] { ReportSplash(1, false); }, R"("SPLASH1_END","params":{"elapsed":"0"}})"},
+        {[] { ReportRewardAdEnd("revive", false); },
+         R"("AD_END","params":{"name":"revive","success":"0"}})"},
+        {[] { ReportTutorialAction(TutorialTypes::first_drop, false); },
+         R"("TUTORIAL_END","params":{"type":"first_drop"}})"},
+        {[] {
+             ReportBuy({ProductItemType::levelUp, 0, 3}, "shop");
+         },
+         R"("BUY","params":{"cid":"levelUp","where":"shop","amount":"3"}})"},
+        {[] { ReportUse("coin", 50); },
+         R"("USE","params":{"cid":"coin","success":"1","amount":"50"}})"},
+        {[] { AnalyticControl::RecordCustomException("IO", "full", ""); },
+         R"("error":"ERROR_CLIENT","params":{"cid":"CUSTOM_EXCEPTION","where":"IO: full"}})"},
+        {[] {
+             AnalyticControl::TrackPlayingEnd(2, 7.5F, true,
+                                              ObjectParameters{{"success", 3}, {"x", nullptr}});
+         },
+         R"("GAME_CLEAR","params":{"success":"1","x":"","cid":"PLAYING_2","score":"7.50"}})"},
+    };
+    for (const auto& [report, ending] : cases) {
+        report();
+        EXPECT_THAT(Records().back(), EndsWith(ending));
+    }
+}
+
+TEST_F(AnalyticsTest, AReportFansOutToTheProvidersThatAreReady) {
+    const auto ready = std::make_shared<FirebaseImpl>();
+    ready->Init({});
+    MultiAnalyticsImpl()
+        .AddImpl(std::make_shared<FirebaseImpl>())
+        .AddImpl(ready)
+        .AddImpl(ready)
+        .TrackView("shop", "");
+    EXPECT_THAT(Records(), SizeIs(2));
+}
+
+TEST_F(AnalyticsTest, AFullFileIsSetAside) {
+    WriteFileWhole(file, std::string(AnalyticsFile::FULL_SIZE - 10, '\n'));
+    AnalyticControl::Init({});
+    EXPECT_LT(file_size(file), 100U);
+    EXPECT_TRUE(exists(dataFolder.path() / "analytics.1.jsonl"));
+}
+
+TEST_F(AnalyticsTest, AFileThatCannotBeWrittenCostsOneLogLine) {
+    create_directory(file);
+    AnalyticControl::Init({});
+    AnalyticHelper::ReportGameStart(1);
+    EXPECT_THAT(log.TakeWarnings(), SizeIs(1));
+}
+
+class RateTest : public EngineTest {
+protected:
+    static std::vector<bool> AskFourTimes(RatePromptRepeatType repeat,
+                                          const std::vector<RatePromptRule>& rules) {
+        std::vector<bool> answers;
+        while (answers.size() < 4) {
+            answers.push_back(
+                RateControl::ShouldPrompt(RatePromptType::ConditionPassed, repeat, rules));
+        }
+        return answers;
+    }
+};
+
+TEST_F(RateTest, RulesCountTheirEvaluationsUntilANewBuild) {
+    const RatePromptRule third{RateCondition::Count, 3};
+    RateControl::Init(12);
+    EXPECT_THAT(AskFourTimes(RatePromptRepeatType::Once, {third}),
+                ElementsAre(false, false, true, true));
+    RateControl::Init(13);
+    EXPECT_THAT(AskFourTimes(RatePromptRepeatType::Rated, {third}),
+                ElementsAre(false, false, true, false));
+
+    const std::vector<RatePromptRule> later{{RateCondition::LaunchTime, 100}, third};
+    EXPECT_THAT(AskFourTimes(RatePromptRepeatType::Rated, later), testing::Each(false));
+    host.AdvanceCalendar(100);
+    RateControl::Init(13);
+    EXPECT_THAT(AskFourTimes(RatePromptRepeatType::Rated, later),
+                ElementsAre(true, false, false, true));
+}
+
+}  // namespace
+}  // namespace Tarvo

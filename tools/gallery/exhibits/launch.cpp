@@ -1,0 +1,48 @@
+#include "gallery/exhibit.h"
+#include "services/ads/ad_control.h"
+#include "services/social/social_achieve_keys.h"
+#include "services/social/social_control.h"
+#include "ui/navigation/ui_navigation_controller.h"
+
+namespace Tarvo {
+namespace {
+
+void ReachTitle(Driver& driver) {
+    driver.Set("_AGREEMENT_SHOW", 1);
+    driver.Set("_COIN", 1250);
+    driver.RunFrames(200);
+}
+
+/// A picture of what `open` brings up over the title.
+Exhibit OverTitle(Action open) {
+    return {[open](Driver& driver) {
+        ReachTitle(driver);
+        open();
+        driver.RunFrames(70);
+    }};
+}
+
+Exhibit PanelOverTitle(const char* panelType) {
+    return OverTitle([panelType] { UINavigationController::instance()->PushPanel(panelType); });
+}
+
+void ShowScores() {
+    for (const int score : {860, 3480, 7124, 12905}) {
+        SocialControl::instance().SetScore(SocialAchieveKeys::LEADER_SCORE(), score);
+    }
+    SocialControl::instance().ShowLeaderboard();
+}
+
+const ExhibitEntry ENTRIES[] = {
+    {"splash", {[](Driver& driver) { driver.RunFrames(30); }}},
+    {"agreement", {[](Driver& driver) { driver.RunFrames(200); }}},
+    {"title", {ReachTitle}},
+    {"privacy_policy", PanelOverTitle(PanelType::PRIVACY_POLICY)},
+    {"social_login", PanelOverTitle(PanelType::SOCIAL_LOGIN)},
+    {"leaderboard", OverTitle(ShowScores)},
+    {"achievements", PanelOverTitle(PanelType::ACHIEVEMENTS)},
+    {"placeholder_video", OverTitle([] { AdControl::ShowRewardVideo({}, 5); })},
+};
+
+}  // namespace
+}  // namespace Tarvo
