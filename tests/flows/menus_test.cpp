@@ -194,9 +194,10 @@ TEST_F(MenuTest, TheBookListsTheLevelsReachedAndOneLockedRow) {
     driver.Set("_EARNED_UNIT_LEVEL_MAX", 3);
     driver.Set("_CNT_UNIT_1", 12345);
     driver.Set("_CNT_UNIT_3", 7);
+    driver.host().device().userLocale = {"it", "IT"};
     GoToTitle();
     Open("btnBook", "book");
-    EXPECT_THAT(VisibleLabels(), IsSupersetOf({"2", "12,345", "4", "8", "7"}));
+    EXPECT_THAT(VisibleLabels(), IsSupersetOf({"2", "12.345", "4", "8", "7"}));
     EXPECT_THAT(VisibleLabels(), Contains("Times made").Times(3));
     EXPECT_THAT(VisibleLabels(), Contains(HasSubstr("next dish")).Times(1));
 }

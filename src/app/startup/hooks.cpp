@@ -4,6 +4,8 @@
 #include "core/resources/streaming_asset_util.h"
 #include "core/text/globalization.h"
 #include "core/time/time_util.h"
+#include "engine/host/device.h"
+#include "engine/host/host.h"
 #include "services/ads/ad_control.h"
 #include "services/analytics/analytic_control.h"
 #include "services/social/social_achieve_keys.h"
@@ -18,7 +20,8 @@ namespace Tarvo {
 namespace {
 
 void ConnectCoreHooks() {
-    GlobalizationUtil::currentCulture = GlobalizationUtil::UserCulture();
+    const DeviceLocale locale = Host::current().device().locale();
+    GlobalizationUtil::currentCulture = Culture::FromName(locale.language + "_" + locale.country);
     TimeUtil::localize = [](const std::string& text) { return LocalizationPack::Get(text); };
     StreamingAssetUtil::onFailure = [](const std::string& name, const std::string& reason) {
         AnalyticControl::RecordCustomException(name, reason, "");

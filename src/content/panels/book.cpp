@@ -44,6 +44,8 @@ void BuildBook(SceneObject& root) {
     panel.scrollView = dialog.Group("List", {0, -62}).object().Add<BookList>();
     panel.scrollView->itemTemplate = Template("BookItem", BuildRow);
     BuildList(*panel.scrollView, {548, 780}, 142);
+    // A new player's few rows leave this in sight.
+    dialog.Icon("icon_chef", {0, -230}, 220).SetAlpha(0.18F);
     panel.btnClose = dialog.CloseButton();
 }
 
