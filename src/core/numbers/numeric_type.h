@@ -9,6 +9,7 @@
 #include <typeinfo>
 #include <variant>
 
+#include "core/numbers/decimal128.h"
 #include "core/text/format.h"
 
 namespace Tarvo {
@@ -22,7 +23,7 @@ public:
 
 /// A value of any of the numeric kinds.
 using Numeric = std::variant<int8_t, uint8_t, int16_t, uint16_t, int32_t, uint32_t, int64_t,
-                             uint64_t, float, double>;
+                             uint64_t, float, double, Decimal128>;
 
 namespace ObjectExtension {
 
@@ -35,7 +36,9 @@ bool IsNumbericType(const std::any& value);
 /// the value at run time. Values that are neither less nor greater count as equal.
 template <class T = std::any>
 class NumericType {
-    static_assert(std::is_arithmetic_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>,
+    static_assert(std::is_same_v<T, Decimal128> ||
+                      (std::is_arithmetic_v<T> && !std::is_same_v<T, bool> &&
+                       !std::is_same_v<T, char>),
                   "The type inputted into the NumericType generic must be a numeric type.");
 
 public:

@@ -136,6 +136,10 @@ InvalidCastError::InvalidCastError(const std::any& value, const std::type_info& 
     : std::runtime_error(fmt::format("Can't cast value '{}' to type '{}'", Describe(value),
                                      ShortTypeName(type))) {}
 
+InvalidCastError::InvalidCastError(const std::type_info& from, const std::type_info& to)
+    : std::runtime_error(fmt::format("Can't cast type '{}' to type '{}'", ShortTypeName(from),
+                                     ShortTypeName(to))) {}
+
 namespace ReflectionUtil {
 
 bool TryConvertValue(const std::any& rawValue, const std::type_info& type,

@@ -10,6 +10,7 @@ namespace Tarvo {
 class InvalidCastError : public std::runtime_error {
 public:
     InvalidCastError(const std::any& value, const std::type_info& type);
+    InvalidCastError(const std::type_info& from, const std::type_info& to);
 };
 
 /// Conversions of loosely typed values, for data binding. An empty `std::any` is a missing value.

@@ -5,12 +5,18 @@
 
 #include <cxxabi.h>
 
+#include "engine/base/full_type_name.h"
+
 namespace Tarvo {
 
-std::string ShortTypeName(const std::type_info& type) {
+std::string FullTypeName(const std::type_info& type) {
     const std::unique_ptr<char, decltype(&std::free)> demangled(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
-    const std::string name = demangled ? demangled.get() : type.name();
+    return demangled ? demangled.get() : type.name();
+}
+
+std::string ShortTypeName(const std::type_info& type) {
+    const std::string name = FullTypeName(type);
     const std::size_t lastScope = name.rfind("::", name.find('<'));
     return lastScope == std::string::npos ? name : name.substr(lastScope + 2);
 }

@@ -25,6 +25,10 @@ std::map<int, ChestProduct> CoinsByLevel(int levelMax, int (*coinsFor)(int level
     return rewards;
 }
 
+Quat Turn(float degrees) {
+    return RotationFromEuler({0, degrees, 0});
+}
+
 }  // namespace
 
 std::map<std::string, std::string> ANALYTIC_OPTIONS() {
@@ -76,5 +80,18 @@ const std::map<int, std::vector<ChestProduct>> ATTEND_REWARDS = {
     {6, {{bomb, 2}}},
     {7, {{shuffle, 3}, {bomb, 3}}},
 };
+
+const std::vector<int> THEME_IDS = ListUtil::NumericList(THEME_COUNT, 1);
+const std::vector<int> THEME_IDS_WITH_DEFAULT = ListUtil::NumericList(THEME_COUNT + 1);
+const std::vector<int> THEME_PRICES = ListUtil::NumericList(THEME_COUNT, 200, 200);
+
+const Vec3 V0(0);
+const Vec3 V1(1);
+
+const Quat R0 = Turn(0);
+const Quat ROT45 = Turn(45);
+const Quat ROT45_NEG = Turn(-45);
+const std::array<Quat, 4> ROTATIONS = {Turn(0), Turn(90), Turn(180), Turn(270)};
+const std::array<Vec3, 4> DIRECTIONS = {{{0, 0, 1}, {1, 0, 0}, {0, 0, -1}, {-1, 0, 0}}};
 
 }  // namespace Tarvo::Constants

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/vector.h"
 #include "scene/camera/pixel_units.h"
 #include "storage/game/economy_types.h"
 
@@ -57,5 +58,22 @@ extern const std::vector<ProductInfo> ITEM_PRODUCTS;
 inline constexpr int ATTEND_DAYS = 7;
 /// The rewards of each day, from 1.
 extern const std::map<int, std::vector<ChestProduct>> ATTEND_REWARDS;
+
+inline constexpr int THEME_COUNT = 10;
+extern const std::vector<int> THEME_IDS;
+extern const std::vector<int> THEME_IDS_WITH_DEFAULT;
+extern const std::vector<int> THEME_PRICES;
+
+inline constexpr int VIEW_SIZE = 900;
+extern const Vec3 V0;
+extern const Vec3 V1;
+
+/// Turns about the vertical axis: none, an eighth either way, and the four quarters.
+extern const Quat R0;
+extern const Quat ROT45;
+extern const Quat ROT45_NEG;
+extern const std::array<Quat, 4> ROTATIONS;
+/// Where each of `ROTATIONS` faces: forward, right, back and left.
+extern const std::array<Vec3, 4> DIRECTIONS;
 
 }  // namespace Tarvo::Constants
