@@ -28,6 +28,16 @@ void RegisterPanels(PanelTemplates& table) {
     table.Add(PanelType::REVIEW, BuildReview);
 
     // During a run
+    table.Add(PanelType::TUTORIAL, BuildTutorial);
+    table.Add(PanelType::STAGE_START, BuildStageStart);
+    table.Add(PanelType::STAGE_CLEAR, BuildStageClear);
+    table.Add(PanelType::LEVEL_UP_EVEN, BuildLevelUpEven);
+    table.Add(PanelType::LEVEL_UP_ODD, BuildLevelUpOdd);
+    table.Add(PanelType::ITEM_BUY, BuildItemBuy);
+    table.Add(PanelType::ITEM_USE, BuildItemUse);
+    table.Add(PanelType::GAME_OVER, BuildGameOver);
+    table.Add(PanelType::CONFIRM_RESTART, BuildConfirmRestart);
+    table.Add(PanelType::RESUME, BuildResume);
 
     // Menus
     table.Add(PanelType::OPTION, BuildOption);

@@ -31,6 +31,15 @@ void Sway(SceneObject& object, float degrees, float seconds) {
     Swing<TweenRotation>(object, {0, 0, -degrees}, {0, 0, degrees}, seconds);
 }
 
+void PopIn(SceneObject& object, float from, float delay) {
+    auto& tweener = object.Add<TweenScale>();
+    tweener.to = object.transform().localScale();
+    tweener.from = tweener.to * from;
+    tweener.duration = 0.28F;
+    tweener.delay = delay;
+    tweener.ease = Ease::OutBack;
+}
+
 void Spin(SceneObject& object, float secondsPerTurn) {
     auto& tweener = object.Add<TweenRotation>();
     tweener.to = {0, 0, -360};

@@ -18,6 +18,9 @@ public:
     Ref<WidgetProductBuy> btnCoinOnly;
     /// Shown when no revive is left.
     Ref<Button> btnExit;
+    /// The words for a run that can go on, and for one that cannot.
+    Ref<SceneObject> widCanRevive;
+    Ref<SceneObject> widNoRevive;
     Ref<Button> btnClose;
 
     void OnCompleteBuy(bool success);

@@ -65,7 +65,7 @@ public:
 private:
     void OnAwake() override;
     void OnStart() override;
-    void OnFrame() override;
+    void OnLateFrame() override;
     void OnBeforeClosing() override;
 
     /// None for 0.
