@@ -14,6 +14,8 @@ namespace Tarvo {
 /// The whole game on the driver, with a data folder of its own. A logged error fails the test.
 class GameTest : public testing::Test {
 protected:
+    explicit GameTest(std::uint64_t seed = 1) : driver(OptionsFor(folder, seed)) {}
+
     /// Runs frames until `isDone`; throws when that takes longer than `seconds` of game time.
     template <class Predicate>
     void RunUntil(Predicate isDone, const std::string& what, int seconds = 20) {
@@ -62,15 +64,16 @@ protected:
         return ReadFile(folder.path() / "analytics.jsonl").value_or("");
     }
 
-    static HeadlessOptions OptionsFor(const TempFolder& dataFolder) {
+    static HeadlessOptions OptionsFor(const TempFolder& dataFolder, std::uint64_t seed = 1) {
         HeadlessOptions options;
         options.dataFolder = dataFolder.path();
+        options.seed = seed;
         return options;
     }
 
     LogRecorder log;
     TempFolder folder;
-    Driver driver{OptionsFor(folder)};
+    Driver driver;
 };
 
 }  // namespace Tarvo

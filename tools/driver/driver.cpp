@@ -2,13 +2,19 @@
 
 #include <fmt/format.h>
 
+#include "board/environment/game_environment.h"
+#include "board/screen/panel_game.h"
+#include "driver/bot.h"
 #include "driver/on_screen.h"
+#include "engine/draw/camera.h"
 #include "engine/draw/drawing.h"
 #include "engine/draw/image_file.h"
 #include "platform/program/program.h"
 #include "platform/system/environment.h"
+#include "storage/game/game_data.h"
 #include "storage/prefs/encrypted_prefs.h"
 #include "storage/settings/settings.h"
+#include "ui/navigation/scene_type.h"
 
 namespace Tarvo {
 
@@ -82,8 +88,19 @@ void Driver::Tap(Vec2 point) {
     Release();
 }
 
+Vec2 Driver::CellPoint(int x, int y) {
+    const Ref<PanelGame> game = GameScreen();
+    if (!game) throw DriverError("there is no board in this scene");
+    const GameEnvironment& env = *game->env;
+    if (x < 0 || x >= env.gridCols || y < 0 || y >= env.gridRows) {
+        throw DriverError(fmt::format("{} {} is outside the board", x, y));
+    }
+    const Vec3 inWorld = env.widCanvas->ToWorld({env.GetRealX(x), env.GetRealY(y), 0});
+    return Flipped(Vec2(Camera::main()->WorldToScreenPoint(inWorld)));
+}
+
 void Driver::Click(std::string_view name) {
-    if (engine_.isInBackground()) throw DriverError("the game is in the background");
+    RequireForeground();
     for (const ReachableButton& button : ReachableButtons()) {
         if (button.name == name) return Tap(Flipped(button.middle));
     }
@@ -99,6 +116,31 @@ void Driver::AdvanceClock(double seconds) {
     host_.AdvanceCalendar(seconds);
 }
 
+void Driver::Load(const std::string& status) {
+    RequireForeground();
+    const auto runWhile = [this](const auto& isWaiting) {
+        constexpr int PATIENCE = 600;
+        for (int waited = 0; isWaiting(); ++waited) {
+            if (waited == PATIENCE) throw DriverError("the scene does not change");
+            RunFrames();
+        }
+    };
+    runWhile([] { return !UINavigationController::instance(); });
+    const Ref<UINavigationController> leaving = UINavigationController::instance();
+    leaving->ChangeScene(SceneType::GAME);
+    runWhile([&] { return static_cast<bool>(leaving); });
+    // Only now, because a board that is being left goes on saving itself.
+    GameData::SetGameData(status);
+}
+
+void Driver::PlayByItself(int frames) {
+    RequireForeground();
+    if (finger_) throw DriverError("the finger is already down");
+    const std::int64_t end = frame_ + frames;
+    while (end - frame_ >= Bot::LONGEST_STEP && !Program::isInterrupted()) Bot::Step(*this);
+    RunFrames(static_cast<int>(end - frame_));
+}
+
 void Driver::Shot(const std::filesystem::path& file) {
     if (!SavePng(Drawing::Capture(), file)) throw DriverError("cannot write " + file.string());
 }
@@ -106,6 +148,10 @@ void Driver::Shot(const std::filesystem::path& file) {
 /// Turns window pixels into screen pixels, whose y points up, and back.
 Vec2 Driver::Flipped(Vec2 point) {
     return {point.x, float(host_.display().size().y) - point.y};
+}
+
+void Driver::RequireForeground() const {
+    if (engine_.isInBackground()) throw DriverError("the game is in the background");
 }
 
 void Driver::RequireFinger() const {

@@ -49,11 +49,22 @@ public:
     /// A press and a release.
     void Tap(Vec2 point);
 
+    /// Where that cell of the board is; columns count from the left and rows from the top.
+    Vec2 CellPoint(int x, int y);
+    void TapCell(int x, int y) { Tap(CellPoint(x, y)); }
+
     /// Taps the middle of one of the `ReachableButtons`.
     void Click(std::string_view name);
 
     /// Moves the calendar clock forward.
     void AdvanceClock(double seconds);
+
+    /// Stores a saved game status and runs frames until a new game scene, which will read it, is
+    /// there.
+    void Load(const std::string& status);
+
+    /// Leaves that many frames to the `Bot`.
+    void PlayByItself(int frames);
 
     /// Writes the screen as a PNG.
     void Shot(const std::filesystem::path& file);
@@ -61,6 +72,7 @@ public:
 private:
     Vec2 Flipped(Vec2 point);
     void RequireFinger() const;
+    void RequireForeground() const;
 
     HeadlessHost host_;
     Engine engine_{host_};

@@ -4,8 +4,10 @@
 
 #include <fmt/format.h>
 
+#include "board/screen/panel_game.h"
 #include "engine/widgets/label_widget.h"
 #include "engine/widgets/widget_survey.h"
+#include "storage/game/game.h"
 #include "ui/navigation/ui_navigation_controller.h"
 
 namespace Tarvo {
@@ -33,6 +35,16 @@ std::vector<std::string> OpenPanels() {
         for (const auto& panel : navigator->panels()) names.push_back(panel->GetPanelType());
     }
     return names;
+}
+
+Ref<PanelGame> GameScreen() {
+    const auto navigator = UINavigationController::instance();
+    return navigator ? navigator->rootPanel().As<PanelGame>() : nullptr;
+}
+
+bool CanSteer() {
+    const Ref<PanelGame> game = GameScreen();
+    return game && game->CanInteraction() && !Game::waitSceneLoaging;
 }
 
 }  // namespace Tarvo

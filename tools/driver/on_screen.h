@@ -3,9 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/ref.h"
 #include "engine/math/vector.h"
 
 namespace Tarvo {
+
+class PanelGame;
 
 /// A button or a toggle that a tap on its middle would reach now.
 struct ReachableButton {
@@ -21,5 +24,11 @@ std::vector<std::string> VisibleLabels();
 
 /// The names of the open panels, bottom first; a scene's root panel is "STATIC".
 std::vector<std::string> OpenPanels();
+
+/// Empty in every other scene.
+Ref<PanelGame> GameScreen();
+
+/// A spawned block is falling and takes input.
+bool CanSteer();
 
 }  // namespace Tarvo

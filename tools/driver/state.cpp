@@ -42,7 +42,8 @@ JsonMap DescribeState(const Driver& driver) {
     return {
         {"frame", driver.frame()},           {"scene", Scenes::activeName()},
         {"panels", ToList(OpenPanels())},    {"buttons", ButtonNames()},
-        {"labels", ToList(VisibleLabels())}, {"status", GameData::GetGameData()},
+        {"labels", ToList(VisibleLabels())}, {"canSteer", CanSteer()},
+        {"status", GameData::GetGameData()},
         {"data", PublishedData()},           {"objects", World::instance().CountObjects()},
         {"errors", Log::errorCount()},       {"quitting", Engine::isQuitting()},
     };

@@ -25,6 +25,7 @@ void SceneGame::OnAwake() {
 
 void SceneGame::GoBack() {
     if (navigationController->hasOpenedPanel()) return SceneBase::GoBack();
+    if (const Ref<PanelGame> board = LiveBoard()) board->OnAppPause();
 }
 
 void SceneGame::OnBeforeChangeScene() {
@@ -33,6 +34,12 @@ void SceneGame::OnBeforeChangeScene() {
 
 void SceneGame::ProcApplicationResume() {
     SceneBase::ProcApplicationResume();
+    if (const Ref<PanelGame> board = LiveBoard()) board->OnAppResume();
+}
+
+Ref<PanelGame> SceneGame::LiveBoard() const {
+    if (!Game::isStarted || !navigationController->isStaticPanelTop()) return {};
+    return navigationController->topPanel().As<PanelGame>();
 }
 
 }  // namespace Tarvo

@@ -45,6 +45,9 @@ public:
 
     /// -1 outside the board.
     int GetCell(int x, int y) const;
+    /// Throws `std::out_of_range` outside the grid.
+    void SetCell(int x, int y, int hash) { grids.at(y).at(x) = hash; }
+    void ClearGrid();
     Ref<UnitBase> GetUnitByHash(int hash) const;
     Ref<UnitBase> GetUnit(int x, int y) const { return GetUnitByHash(GetCell(x, y)); }
 
@@ -95,7 +98,6 @@ public:
     bool CanUseItem(ProductItemType type) const;
 
 private:
-    void ClearGrid();
     bool IsBlocked(int x, int y, bool exceptItems) const;
     bool HasBlockInRow(int y) const;
     int Space(int x, int y, int step, bool exceptItems) const;

@@ -9,11 +9,11 @@ bool AreIdle(UnitType type, const MergeCandidate& a, const MergeCandidate& b) {
     return a.type == type && b.type == type && !a.isBusy && !b.isBusy;
 }
 
+}  // namespace
+
 bool Reaches(const UnitData& unit, const UnitData& other) {
     return other.y >= unit.y && std::abs(other.x - unit.x) + other.y - unit.y == 1;
 }
-
-}  // namespace
 
 bool CanMerge(const MergeCandidate& a, const MergeCandidate& b) {
     return AreIdle(UnitType::Block, a, b) && a.level == b.level;

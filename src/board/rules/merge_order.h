@@ -17,12 +17,15 @@ struct MergeCandidate : UnitData {
     bool isBusy = false;
 };
 
+/// A unit acts on its neighbors to the left, to the right and below, but never on the one above.
+bool Reaches(const UnitData& unit, const UnitData& other);
+
 /// Two idle blocks of one level.
 bool CanMerge(const MergeCandidate& a, const MergeCandidate& b);
 /// Two idle coins of any value.
 bool CanMergeCoin(const MergeCandidate& a, const MergeCandidate& b);
 
-/// Whether the unit earns the bonus. It reaches to the left, to the right and down, but never up.
+/// Whether the unit earns the bonus.
 bool HasMergePriority(const MergeCandidate& unit, std::span<const MergeCandidate> board);
 
 /// Puts units into the order in which they act: the highest action id first. Ties stay as they are,

@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@ class ItemButton;
 class UnitBase;
 class UnitDragGuide;
 enum class VfxEffectType;
+enum class VfxUIEffectType;
 struct GameStatus;
 struct Gesture;
 
@@ -79,6 +81,7 @@ public:
     bool isWaitingDropAndHit() const { return isWaitingDropAndHit_; }
     int stage() const { return stage_; }
     int goal() const { return goal_; }
+    BoardSize boardSize() const;
 
     // panel_game.cpp
 
@@ -138,7 +141,6 @@ private:
         bool dragStarted = false;
         /// The unit has changed its column during this touch.
         bool dragging = false;
-        bool gestureFired = false;
     };
 
     // panel_game.cpp
@@ -160,17 +162,18 @@ private:
     void HideUI();
     void ShowUI();
     bool isTopPanel() const;
-    BoardSize boardSize() const;
+    int unitLevelOffset() const { return unitLevels_.min - 1; }
 
     // stage_building.cpp
     void StartNewRun();
     int GetGoalLevel(int stage) const;
     void SetupUnitLevelRange(int stage);
-    void OpenStageStart(int stage, Action onClose = {});
+    void OpenStageStart(int stage, Action build = {});
     void ShowStageStart(int stage);
     void MakeStage(int stage, std::vector<UnitData> carried = {}, int unitLevel = 0);
     void MakeStageWithPreviousUnits(int stage, int unitLevel);
     void BeginStage(int stage);
+    void SetStage(int stage);
     void DropIn(const std::vector<UnitData>& carried);
     void FinishStageBuild();
     void StartChestTime();
@@ -184,20 +187,22 @@ private:
     UnitData GetNextUnit(bool onlyBlockType);
     UnitData AddNextUnit(const UnitData& data, bool clearOthers = false);
     void RemoveNextUnit(UnitType type, int level);
+    bool IsNextUnit(UnitType type, int level) const;
     int GetNextBlockUnitLevel() const;
 
     // input.cpp
-    bool IsPlayOn() const;
     void OnGesture_TouchStart(const Gesture& gesture);
     void OnGesture_TouchDown(const Gesture& gesture);
     void OnGesture_TouchUp(const Gesture& gesture);
     void OnGesture_SimpleTap(const Gesture& gesture);
     int GetTouchCellX(const Gesture& gesture) const;
+    int VisualCol(const UnitBase& unit) const;
     int DirectMoveSimulateTopLine(const UnitBase& unit, int targetCol) const;
     bool CanMoveLR(int row, int col, int visualRow, int step) const;
     bool CanMoveLRTopLine(int row, int col, int visualRow, int step) const;
     bool DirectMove(UnitBase& unit, int targetCol, bool isTopLine);
     void Drag(int targetCol);
+    void SnapToCol(UnitBase& unit, int col) const;
     void OnDragged(UnitBase& unit);
     void ForceDrop(UnitBase& unit);
     void ResetTouch() { touch_ = {}; }
@@ -207,15 +212,18 @@ private:
     void OnDropped(UnitBase& unit);
     void OnDropFinished(UnitBase& unit);
     void WarnInItemMode(const UnitBase& unit) const;
+    void MoveCell(UnitBase& unit, int col, int row);
+    void Vacate(const UnitBase& unit);
     void CollectOverlapped(const UnitBase& unit, int col);
-    void Collect(const Unit& found);
     void CheckMove(Unit landed = {});
     void CheckItemUse();
     void CheckEmptySpace();
     Routine RunTurn(TurnCause cause, Unit landed);
     Routine Settle(TurnCause cause);
+    void ReleaseScreen();
     void EndTurn(TurnCause cause);
     bool DropUnit();
+    Units UnitsOnGrid() const;
     Routine WaitEndOfMovingAsync();
     Routine WaitFirstEndOfMovingAsync();
     void ClearRemovedUnits();
@@ -236,12 +244,18 @@ private:
     void CelebrateMerge(UnitBase& unit);
 
     // hits.cpp
-    Unit KillUnit(Unit unit, float delay);
+    bool IsOnBoard(UnitBase& unit) const;
     bool Remove(UnitBase& unit);
+    Unit KillUnit(Unit unit, float delay);
+    void Collect(const Unit& found);
     void HitCoin(UnitBase& coin);
     void HitChest(UnitBase& chest);
+    Panel OpenChest();
     void ForceKill(Unit item, Unit target);
+    void BlowUp(const Unit& unit, VfxUIEffectType effect);
     void ForceLevelUp(Unit item, Unit target, VfxEffectType effect);
+    void RaiseBlock(Unit block);
+    void ShowOverlayEffect(VfxUIEffectType effect, const Unit& target = {}, Action onFinished = {});
     void OnCombo(int amount);
     void OnChest();
 
@@ -265,13 +279,16 @@ private:
     void CarryIntoStage(int stage, std::vector<UnitData> carried);
     void RequeueCurrentUnit();
     Unit FindGoalUnit() const;
+    void Discard(UnitBase& unit);
 
     // game_over.cpp
     void OnBoardFull();
     void WillGameOver();
     void OnGameOver();
+    void QueueGameOverDialog();
     void OnClose_PanelGameOver(bool revive);
     void RetryStage();
+    std::vector<UnitData> ClearBoard(bool resetGuestId);
     std::vector<UnitData> RemoveUnits(int goal);
 
     // user_level.cpp
@@ -287,6 +304,7 @@ private:
     void SaveGameStatus_ItemBomb(std::span<const Unit> targets) const;
     void SaveGameStatus_ItemLevelUp(const Unit& target) const;
     void RestoreGameStatus(bool passAppResume);
+    std::optional<GameStatus> ReadStatus(const std::string& text) const;
     void MakeSavedStage(const GameStatus& status, bool passAppResume);
     Unit SpawnSerializedUnit(const UnitData& data, bool spawnExtraUnit);
     Unit SpawnSerializedUnit(const std::string& text, bool spawnExtraUnit);
@@ -295,7 +313,9 @@ private:
     // dialog_queue.cpp
     void AddPanelQueue(Opener opener);
     void CheckPanelQueue();
+    static void AfterClose(const Panel& dialog, Action next);
     bool CanOpenPanel() const;
+    static void ReportButton(const char* button);
     void OnClick_Pause();
     void OnClick_Shop();
 
@@ -305,6 +325,7 @@ private:
     void CompleteTutorialStep(TutorialStep step);
     void DismissShopTutorial();
     void DismissLevelUpTutorial();
+    bool isPointerShown() const;
     void UpdateTutorialState();
     bool CanUnlockShop() const;
     bool UpdateShopTutorialState(bool canUnlockShop, bool canInteraction);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "storage/game/unit_type.h"
 
 namespace Tarvo {
@@ -14,5 +16,19 @@ struct UnitData {
 
     bool operator==(const UnitData&) const = default;
 };
+
+constexpr std::string_view NameOf(UnitType type) {
+    switch (type) {
+        case UnitType::Block: return "Block";
+        case UnitType::Coin: return "Coin";
+        case UnitType::Chest: return "Chest";
+        case UnitType::Bomb: return "Bomb";
+        case UnitType::Shuffle: return "Shuffle";
+        case UnitType::LevelUpTop: return "LevelUpTop";
+        case UnitType::DoubleScore: return "DoubleScore";
+        case UnitType::LevelUp: return "LevelUp";
+    }
+    return "";
+}
 
 }  // namespace Tarvo

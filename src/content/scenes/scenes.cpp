@@ -2,6 +2,7 @@
 
 #include "app/scenes/scene_kinds.h"
 #include "app/scenes/scene_splash_light.h"
+#include "content/board/kitchen.h"
 #include "content/scenes/overlays.h"
 #include "content/screens/screens.h"
 #include "content/theme/builder.h"
@@ -43,6 +44,7 @@ void BuildTitleScene(SceneObject& root) {
 void BuildGameScene(SceneObject& root) {
     UINavigationController& navigator = AddNavigator(root.Add<SceneGame>(), root);
     BuildLoadingOverlay(navigator);
+    BuildGame(navigator.object().AddChild("PanelGame"), BuildKitchen(root));
 }
 
 }  // namespace

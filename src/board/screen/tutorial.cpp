@@ -1,0 +1,89 @@
+#include "board/screen/panel_game.h"
+#include "core/collections/list_extension.h"
+#include "engine/base/log.h"
+#include "engine/tween/tweens.h"
+#include "engine/widgets/button.h"
+#include "scene/objects/scene_object_extension.h"
+#include "services/analytics/analytic_helper.h"
+#include "storage/game/game_data.h"
+
+namespace Tarvo {
+namespace {
+
+using SceneObjectExtension::ToggleActive;
+
+constexpr const char* SHOP_FLAG = "SHOP";
+constexpr const char* LEVEL_UP_FLAG = "LEVEL_UP";
+
+/// The falling unit waits until the pointer's dialog has been seen.
+void TogglePointer(SceneObject& pointer, bool isShown) {
+    ToggleActive(pointer, isShown);
+    if (isShown) Tweens::PauseAll();
+}
+
+}  // namespace
+
+void PanelGame::LoadTutorialFlags() {
+    const GameData& data = GameData::instance();
+    pendingTutorialSteps_ = {TutorialStep::first_move, TutorialStep::first_drop,
+                             TutorialStep::first_merge, TutorialStep::first_clear_64,
+                             TutorialStep::first_clear_256};
+    std::erase_if(pendingTutorialSteps_,
+                  [&](TutorialStep step) { return data.IsSetTutorialFlag(step); });
+    needShopTutorial_ = !data.IsSetTutorialFlag(SHOP_FLAG);
+    needLevelUpTutorial_ = !data.IsSetTutorialFlag(LEVEL_UP_FLAG);
+}
+
+bool PanelGame::IsPending(TutorialStep step) const {
+    return ListExtension::Has(pendingTutorialSteps_, step);
+}
+
+void PanelGame::CompleteTutorialStep(TutorialStep step) {
+    if (std::erase(pendingTutorialSteps_, step) == 0) return;
+    GameData::instance().SetTutorialFlag(step);
+    AnalyticHelper::ReportTutorialAction(step, false);
+}
+
+void PanelGame::DismissShopTutorial() {
+    if (std::exchange(needShopTutorial_, false)) GameData::instance().SetTutorialFlag(SHOP_FLAG);
+    widShopTutorial->SetActive(false);
+}
+
+void PanelGame::DismissLevelUpTutorial() {
+    if (std::exchange(needLevelUpTutorial_, false)) {
+        GameData::instance().SetTutorialFlag(LEVEL_UP_FLAG);
+    }
+    widLevelUpTutorial->SetActive(false);
+}
+
+bool PanelGame::isPointerShown() const {
+    return widShopTutorial->activeSelf() || widLevelUpTutorial->activeSelf();
+}
+
+void PanelGame::UpdateTutorialState() {
+    const bool canInteraction = CanInteraction(false);
+    const bool pointsAtShop = UpdateShopTutorialState(CanUnlockShop(), canInteraction);
+    if (canInteraction && !pointsAtShop) UpdateLevelUpTutorialState(CanLevelUp());
+}
+
+bool PanelGame::CanUnlockShop() const {
+    bool canUnlock = !needShopTutorial_;
+    if (!canUnlock) Guarded([&] { canUnlock = GameData::instance().CheckHasBuyableChef(); });
+    return canUnlock;
+}
+
+/// Returns whether the pointer was put up.
+bool PanelGame::UpdateShopTutorialState(bool canUnlockShop, bool canInteraction) {
+    ToggleActive(btnShop, canUnlockShop);
+    if (!canInteraction) return false;
+    const bool points = canUnlockShop && needShopTutorial_;
+    TogglePointer(*widShopTutorial, points);
+    return points;
+}
+
+void PanelGame::UpdateLevelUpTutorialState(bool canLevelUp) {
+    ToggleActive(widLevelUp, canLevelUp);
+    TogglePointer(*widLevelUpTutorial, canLevelUp && needLevelUpTutorial_);
+}
+
+}  // namespace Tarvo

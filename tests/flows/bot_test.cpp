@@ -1,0 +1,88 @@
+#include "driver/bot.h"
+
+#include <cstdlib>
+
+#include "board/rules/merge_order.h"
+#include "core/text/number_text.h"
+#include "support/board_test.h"
+
+namespace Tarvo {
+namespace {
+
+constexpr int FRAMES_PER_MINUTE = 3600;
+/// Enough for a chain of dialogs with several videos in it.
+constexpr int LONGEST_PAUSE = FRAMES_PER_MINUTE * 3 / 2;
+
+int FromEnvironment(const char* name, int fallback) {
+    const char* text = std::getenv(name);
+    return text ? Parse<int>(text) : fallback;
+}
+
+/// KITCHEN_BOT_SEED and KITCHEN_BOT_MINUTES make other and longer games of it.
+class BotTest : public BoardTest {
+protected:
+    BotTest() : BoardTest(FromEnvironment("KITCHEN_BOT_SEED", 1)) {}
+
+    static void ExpectBoardAtRest() {
+        const GameModel& model = *game().model();
+        const BoardSize size = game().boardSize();
+        std::size_t occupied = 0;
+        for (int cell = 0; cell < size.cols * size.rows; ++cell) {
+            occupied += model.GetCell(cell % size.cols, cell / size.cols) != 0;
+        }
+        EXPECT_EQ(occupied, model.units.size());
+
+        std::vector<UnitData> resting;
+        for (const Ref<UnitBase>& unit : model.units) {
+            EXPECT_EQ(model.GetUnit(unit->x(), unit->y()), unit);
+            if (unit == model.currUnit) continue;
+            EXPECT_EQ(unit->transform().localPosition(),
+                      Vec3(model.GetRealX(unit->x()), model.GetRealY(unit->y()), 0));
+            EXPECT_FALSE(unit->isDirty());
+            resting.push_back(unit->ToUnitData());
+        }
+        EXPECT_THAT(PlanFalls(resting, size), testing::IsEmpty());
+        for (const UnitData& a : resting) {
+            for (const UnitData& b : resting) EXPECT_FALSE(Reaches(a, b) && CanMerge({a}, {b}));
+        }
+    }
+};
+
+TEST_F(BotTest, ANewPlayerClearsStagesAndEveryTurnLeavesTheBoardInOrder) {
+    const int frames = FromEnvironment("KITCHEN_BOT_MINUTES", 3) * FRAMES_PER_MINUTE;
+    std::int64_t lastTurn = 0;
+    bool isChecked = false;
+    while (driver.frame() < frames) {
+        Bot::Step(driver);
+        const GameModel* model = GameScreen() ? game().model() : nullptr;
+        const bool isBetweenTurns =
+            model && game().isReady() && model->currUnit && !model->isItemMode;
+        if (isBetweenTurns && !isChecked) {
+            ExpectBoardAtRest();
+            lastTurn = driver.frame();
+        }
+        isChecked = isBetweenTurns;
+        ASSERT_FALSE(HasFailure())
+            << "at frame " << driver.frame() << ": " << GameData::GetGameData();
+        ASSERT_LT(driver.frame() - lastTurn, LONGEST_PAUSE) << "stalled under " << TopPanel();
+    }
+    EXPECT_GE(data().GetLastClearedGoal(), 6);
+}
+
+TEST(BotProgramTest, TheSameSeedPlaysTheSameGame) {
+    const auto statusAfterPlaying = [](int seed) {
+        const TempFolder folder;
+        const std::string command = fmt::format(
+            "printf 'bot 2400\\nstate\\n' | '{0}' --seed {1} --now 1000 --data-dir '{2}' "
+            "2>/dev/null | grep -o 'style?[^\"]*' > '{2}/status'",
+            KITCHEN_DRIVER, seed, folder.path().string());
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        return ReadFile(folder.path() / "status").value_or("");
+    };
+    const std::string status = statusAfterPlaying(7);
+    EXPECT_EQ(statusAfterPlaying(7), status);
+    EXPECT_NE(statusAfterPlaying(8), status);
+}
+
+}  // namespace
+}  // namespace Tarvo
