@@ -29,7 +29,7 @@ void BuildReview(SceneObject& root) {
     auto& panel = root.Add<PanelReview>();
     const Dialog dialog(panel, "@review.title", {620, 600}, Tone::Info);
     dialog.Picture({0, 115});
-    dialog.Text("@review.question", {0, -50}, TextStyles::Body(), {520, 96});
+    dialog.Text("@review.question", {0, -50}, TextStyles::Body(), {440, 96});
 
     const Builder row = dialog.Group("Stars", {0, -180});
     auto& animation = row.object().Add<Animation>();

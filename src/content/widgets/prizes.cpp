@@ -110,7 +110,7 @@ SceneObject& Confetti(const Builder& parent, Vec2 at, std::string sound) {
     confetti.colors = {Palette::RED, Palette::YELLOW, Palette::GREEN, Palette::BLUE, Palette::PINK};
     confetti.lifetime = {1.3F, 2.2F};
     confetti.direction = {10, 170};
-    confetti.speed = {400, 1300};
+    confetti.speed = {400, 1050};
     confetti.size = {18, 34};
     confetti.rotation = {0, 360};
     confetti.spin = {-420, 420};

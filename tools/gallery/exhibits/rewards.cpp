@@ -37,7 +37,7 @@ const ExhibitEntry ENTRIES[] = {
     Waiting(PanelType::AD_VIDEO),
     Waiting(PanelType::AD_INTERSTITIAL),
     Reward(PanelType::COMPLETE_BUY_ITEM, bomb, 3, 50),
-    Reward(PanelType::REWARD_COIN, coin, 120, 45),
+    Reward(PanelType::REWARD_COIN, coin, 120, 150),
     Reward(PanelType::REWARD_CHEF, chef, 1, 60),
     Reward(PanelType::REWARD_CHEST, bomb, 1, 90),
     Reward(PanelType::REWARD_CHEST_MORE, coin, 200, 118),
