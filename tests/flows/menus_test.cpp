@@ -1,14 +1,11 @@
-#include "app/dialogs/attendance/panel_attend.h"
 #include "app/dialogs/shop/shop_chef_item_col.h"
 #include "engine/widgets/widget_survey.h"
+#include "flows/menu_test.h"
 #include "services/social/social_control.h"
-#include "storage/achievements/achieve_control.h"
-#include "storage/achievements/achieve_helper.h"
 #include "storage/game/constants.h"
 #include "storage/game/game.h"
 #include "storage/settings/game_settings.h"
 #include "storage/settings/service_settings.h"
-#include "support/game_test.h"
 #include "ui/feedback/sound_util.h"
 #include "ui/localization/language_settings.h"
 
@@ -22,76 +19,17 @@ using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::Not;
 
-class MenuTest : public GameTest {
-protected:
-    static GameData& data() { return GameData::instance(); }
-
-    /// Clicks a button and waits until the panel that it opens takes taps.
-    void Open(const std::string& button, const std::string& panel) {
-        Click(button);
-        WaitUntilOpen(panel);
+/// The ids of the chefs whose cells a tap reaches, by button name.
+std::map<int, std::string> ChefsInReach() {
+    std::map<int, std::string> chefs;
+    const auto targets = WidgetSurvey::ReachableButtons();
+    const auto names = ReachableButtons();
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        const auto* cell = targets[i].object->Get<ShopChefItemCol>();
+        if (cell) chefs[cell->unitId()] = names[i].name;
     }
-
-    void WaitUntilOpen(const std::string& panel) {
-        WaitForPanel(panel);
-        RunUntil([] { return UINavigationController::instance()->topPanel()->isOpened(); }, panel);
-    }
-
-    /// Clicks a button that closes the top panel, and waits until that is gone.
-    void Dismiss(const std::string& button = "btnClose") {
-        const std::string closing = TopPanel();
-        Click(button);
-        RunUntil([&] { return TopPanel() != closing; }, closing + " to close");
-    }
-
-    void BackTo(const std::string& panel) {
-        driver.Back();
-        WaitForPanel(panel);
-    }
-
-    void LeaveVideoEarly() {
-        Click("btnAdClose");
-        driver.RunFrames(60);
-    }
-
-    /// From the title to the attendance dialog of a new day.
-    void PlayOnANewDay() {
-        GameSettings::instance().TEST_DISABLE_TUTORIAL = true;
-        driver.AdvanceClock(24 * 60 * 60);
-        Open("btnPlay", "attend");
-    }
-
-    void ClaimGift() {
-        Open("btnClose", "reward_attend");
-        Dismiss();
-    }
-
-    void Pause() {
-        RunUntil([] { return Game::isStarted; }, "the run");
-        Open("btnPause", "pause");
-    }
-
-    void RestartFromPause() {
-        Open("btnRestart", "confirm_restart");
-        Dismiss("btnYes");
-    }
-
-    /// The ids of the chefs whose cells a tap reaches, by button name.
-    static std::map<int, std::string> ChefsInReach() {
-        std::map<int, std::string> chefs;
-        const auto targets = WidgetSurvey::ReachableButtons();
-        const auto names = ReachableButtons();
-        for (std::size_t i = 0; i < targets.size(); ++i) {
-            const auto* cell = targets[i].object->Get<ShopChefItemCol>();
-            if (cell) chefs[cell->unitId()] = names[i].name;
-        }
-        return chefs;
-    }
-
-    static std::string Reported(const std::string& button) {
-        return R"("button":")" + button + '"';
-    }
-};
+    return chefs;
+}
 
 TEST_F(MenuTest, TheBackKeyClosesEachMenuOfTheTitle) {
     driver.Set("_LAST_CLEARED_GOAL", 12);
@@ -280,6 +218,44 @@ TEST_F(MenuTest, TheShopPaysAndReportsOnlyAVideoThatWasWatched) {
     Open("btnCoin", "reward_chef");
     EXPECT_EQ(data().GetCoin(), 50);
 }
+
+// The stage selection.
+
+struct Start {
+    int lastClearedGoal;
+    std::string button;
+    int goal;
+    int price;
+    std::string action;
+
+    friend void PrintTo(const Start& start, std::ostream* out) {
+        *out << start.button << " after goal " << start.lastClearedGoal;
+    }
+};
+
+class StageSelection : public MenuTest, public testing::WithParamInterface<Start> {};
+
+TEST_P(StageSelection, StartsAtTheGoalOfTheRowForItsPrice) {
+    const Start start = GetParam();
+    driver.Set("_COIN", 1000);
+    driver.Set("_LAST_CLEARED_GOAL", start.lastClearedGoal);
+    GoToTitle();
+    Open("btnPlay", "select_stage");
+    Click(start.button);
+    if (start.button == "btnAd") WatchVideo();
+    RunUntil([&] { return Analytics().find(Reported(start.action)) != std::string::npos; },
+             start.action);
+    EXPECT_EQ(Game::skipStageId, start.goal);
+    EXPECT_EQ(data().GetCoin(), 1000 - start.price);
+    RunUntil([] { return Scenes::activeName() == "Game"; }, "the game");
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, StageSelection,
+                         testing::Values(Start{10, "btnAd", 9, 0, "start_l1"},
+                                         Start{11, "btnCoin", 9, 200, "start_l1"},
+                                         Start{30, "btnCoin#2", 28, 300, "start_l2"},
+                                         Start{30, "btnAd", 29, 0, "start_l3"},
+                                         Start{12, "btnPlay", -1, 0, "start"}));
 
 TEST_F(MenuTest, ASkipThatIsNotPaidForLeavesTheSelectionOpen) {
     driver.Set("_COIN", 199);

@@ -1,3 +1,4 @@
+#include "app/dialogs/attendance/panel_attend.h"
 #include "driver/on_screen.h"
 #include "gallery/exhibit.h"
 #include "storage/game/game_data.h"
@@ -22,7 +23,23 @@ void PoseGame(Driver& driver) {
     driver.RunFrames(40);
 }
 
+void PosePause(Driver& driver) {
+    PoseGame(driver);
+    driver.Back();
+    driver.RunFrames(45);
+}
+
+void PoseAttend(Driver& driver) {
+    PoseGame(driver);
+    UINavigationController::instance()
+        ->PushPanel<PanelAttend>(PanelType::ATTEND)
+        ->Init(4, "20250615");
+    driver.RunFrames(45);
+}
+
 const ExhibitEntry GAME("game", {PoseGame});
+const ExhibitEntry PAUSE("pause", {PosePause});
+const ExhibitEntry ATTEND("attend", {PoseAttend});
 
 }  // namespace
 }  // namespace Tarvo

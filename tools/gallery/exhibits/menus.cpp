@@ -1,4 +1,3 @@
-#include "app/dialogs/attendance/panel_attend.h"
 #include "gallery/exhibit.h"
 #include "storage/achievements/achieve_control.h"
 #include "storage/achievements/achieve_helper.h"
@@ -15,28 +14,14 @@ void OpenTitle(Driver& driver) {
     driver.RunFrames(240);
 }
 
-void Choose(Driver& driver, std::string_view button, int frames = 45) {
+void Choose(Driver& driver, std::string_view button) {
     driver.Click(button);
-    driver.RunFrames(frames);
-}
-
-void OpenAttendance(Driver& driver) {
-    OpenTitle(driver);
-    UINavigationController::instance()
-        ->PushPanel<PanelAttend>(PanelType::ATTEND)
-        ->Init(4, "20250615");
     driver.RunFrames(45);
 }
 
 void PoseOption(Driver& driver) {
     OpenTitle(driver);
     Choose(driver, "btnOption");
-}
-
-void PosePause(Driver& driver) {
-    OpenTitle(driver);
-    UINavigationController::instance()->PushPanel(PanelType::PAUSE);
-    driver.RunFrames(45);
 }
 
 void PoseShop(Driver& driver) {
@@ -68,8 +53,6 @@ void PoseSelectStage(Driver& driver) {
 }
 
 const ExhibitEntry OPTION("option", {PoseOption});
-const ExhibitEntry PAUSE("pause", {PosePause});
-const ExhibitEntry ATTEND("attend", {OpenAttendance});
 const ExhibitEntry SHOP("shop", {PoseShop});
 const ExhibitEntry BOOK("book", {PoseBook});
 const ExhibitEntry SELECT_STAGE("select_stage", {PoseSelectStage});
