@@ -49,7 +49,7 @@ std::string AdServiceAdmob::GetTestDeviceId() {
 
 AdRequest AdServiceAdmob::CreateAdRequest(AdFormat format, const std::string& unitKey) {
     AdRequest request{format, options_[unitKey], {}, bannerPosition_ == AdBannerPositionType::Top};
-    if (EngineUtil::IsGDPRCountry() && !GetGDPRConsent()) request.extras["npa"] = "1";
+    if (EngineUtil::IsGDPRCountry() && !GetGDPRConsent()) request.extras.emplace("npa", "1");
     return request;
 }
 
