@@ -126,6 +126,19 @@ TEST_F(MenuTest, SigningOutAndInSwapsTheTwoButtons) {
     EXPECT_EQ(TopPanel(), "option");
 }
 
+TEST_F(MenuTest, TheOptionsLeadToTheirScreensAndComeBack) {
+    GoToTitle();
+    Open("btnOption", "option");
+    const std::map<std::string, std::string> panels{{"btnPrivacyPolicy", PanelType::PRIVACY_POLICY},
+                                                    {"btnLeaderboard", PanelType::LEADERBOARD},
+                                                    {"btnAchievement", PanelType::ACHIEVEMENTS}};
+    for (const auto& [button, panel] : panels) {
+        Open(button, panel);
+        BackTo("option");
+    }
+    Dismiss();
+}
+
 // The book.
 
 TEST_F(MenuTest, TheBookListsTheLevelsReachedAndOneLockedRow) {
