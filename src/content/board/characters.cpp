@@ -164,7 +164,7 @@ void BuildGuest(const WorldBuilder& room, GameEnvironment& env) {
     guest.sprBlockFace = face;
     guest.lblLevel = number;
     visitor.Sprite(HEART, {-66, 0}, Vec2(56)).object().SetActive(false);
-    visitor.Sprite(HUFF, {-66, 0}, Vec2(40)).object().SetActive(false);
+    visitor.Shape(HUFF, Palette::FADED_INK, {-66, 0}, Vec2(40)).object().SetActive(false);
 
     guest.animGuest = Animate(
         visitor.object(), {Breathe(GoalUnit::ANIM_STATE_IDLE, 3.1F), Arrive(), Delight(), Huff(),

@@ -45,6 +45,14 @@ void BuildBoard(const WorldBuilder& back, GameEnvironment& env) {
     back.Tiles("danger_line", AcrossBoard(DEAD_LINE - 4, 8)).color = Palette::RED.WithAlpha(0.7F);
 }
 
+/// Only a wide window shows them.
+void BuildCabinets(const WorldBuilder& back) {
+    for (const float x : {700.0F, 1130.0F, 1560.0F}) {
+        for (const float side : {-1.0F, 1.0F})
+            back.Sprite("cabinet", {side * x, PLAY_AREA.center().y - 12});
+    }
+}
+
 void BuildDangerAlert(const WorldBuilder& back, GameEnvironment& env) {
     const WorldBuilder danger = back.Group("Danger");
     danger.Shape("fade", Palette::RED, {0, DEAD_LINE + CELL}, {PLAY_AREA.width - 6, 2 * CELL})
@@ -180,6 +188,7 @@ Kitchen BuildKitchen(SceneObject& sceneRoot) {
 
     const WorldBuilder back = kitchen.Layer("Back", WorldLayer::BEHIND_UNITS);
     BuildBoard(back, env);
+    BuildCabinets(back);
     BuildDangerAlert(back, env);
 
     // The wall lies over the units, so that those of a new stage fall in from under the counter.

@@ -23,15 +23,17 @@ Builder Popup(SceneObject& root) {
 AnimationClip SpringUp(float start, float end) {
     return AnimationClip("show")
         .Scale(POPUP, {{start, 0}, {start + 0.18F, 1, Ease::OutBack}})
-        .Fade(POPUP, {{end - 0.16F, 1}, {end, 0}});
+        .Fade(POPUP, {{end - 0.1F, 1}, {end, 0}});
 }
+
+// The pop-ups of a merge are all but gone when the next merge of a chain shows its own.
 
 void BuildScore(SceneObject& root) {
     auto& effect = root.Add<VfxUIScorePlus>();
     effect.format = "+{0}";
     effect.lblAmount = {Popup(root).Line("", {}, TextStyles::Number(48, Palette::YELLOW), 220)};
     effect.animVfx = Animate(
-        root, {SpringUp(0.12F, 0.72F).MoveY(POPUP, {{0.12F, 40}, {0.72F, 100, Ease::OutCubic}})});
+        root, {SpringUp(0.12F, 0.6F).MoveY(POPUP, {{0.12F, 40}, {0.6F, 104, Ease::OutSine}})});
 }
 
 void BuildComboCount(SceneObject& root) {
@@ -40,8 +42,8 @@ void BuildComboCount(SceneObject& root) {
     popup.Line("@board.combo", {0, 42}, TextStyles::Loud(28), 170);
     effect.format = "×{0}";
     effect.lblAmount = {popup.Line("", {}, TextStyles::Number(60, Palette::ORANGE), 170)};
-    effect.animVfx = Animate(root, {SpringUp(0.14F, 0.66F)
-                                        .MoveY(POPUP, {{0.14F, 120}, {0.66F, 160, Ease::OutCubic}})
+    effect.animVfx = Animate(root, {SpringUp(0.14F, 0.56F)
+                                        .MoveY(POPUP, {{0.14F, 140}, {0.56F, 170, Ease::OutCubic}})
                                         .Rotate(POPUP, {{0.14F, -14}, {0.36F, 6, Ease::OutBack}})});
 }
 

@@ -31,7 +31,7 @@ TextStyle Number(float size, Color color) {
 }
 
 TextStyle CrateNumber(float scale) {
-    return Number(40 * scale);
+    return Number(43 * scale);
 }
 
 TextStyle Aligned(TextAlign align, TextStyle style) {
