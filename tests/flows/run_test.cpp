@@ -1,5 +1,7 @@
 #include "app/startup/g.h"
+#include "board/environment/goal_unit.h"
 #include "driver/bot.h"
+#include "scene/animation/animation_end_listener.h"
 #include "storage/game/game.h"
 #include "storage/settings/game_settings.h"
 #include "support/board_test.h"
@@ -120,6 +122,7 @@ TEST_F(RunTest, AReviveDropsTheLowestBlocksAndKeepsTheScore) {
     WaitUntilSteerable();
     EXPECT_THAT(RestingLevels(), UnorderedElementsAre(3, 4, 5, 6, 7));
     EXPECT_EQ(Saved().score, 50);
+    EXPECT_TRUE(game().env->goalUnit->animGuest->object().activeSelf());
 }
 
 TEST_F(RunTest, TheRunAfterAGameOverCanBeSteeredAndPaused) {
@@ -134,9 +137,27 @@ TEST_F(RunTest, TheRunAfterAGameOverCanBeSteeredAndPaused) {
     EXPECT_EQ(Saved().score, 0);
     EXPECT_LT(falling().level(), game().goal());
     EXPECT_TRUE(G::usePausePanel);
+    EXPECT_FALSE(game().model()->isDanger);
 
     driver.Back();
     EXPECT_EQ(TopPanel(), "pause");
+}
+
+TEST_F(RunTest, ARestartWhileTheBoardIsFullIsNotEndedByTheOldRun) {
+    std::string chests;
+    for (int cell = 5; cell < 35; ++cell) chests += fmt::format("-12;1:{}:{},", cell % 5, cell / 5);
+
+    for (const int pausedFrames : {0, 300}) {
+        LoadText(fmt::format("style?|1|8|0|1|0||{}||0:1|1|0", chests));
+        RunUntil([] { return GameScreen() && game().isReady() && !game().isWaitingDropAndHit(); },
+                 "the full board");
+        game().OnAppPause();
+        driver.RunFrames(pausedFrames);
+        Answer("pause", true);
+        WaitUntilSteerable();
+        driver.RunFrames(200);
+        EXPECT_TRUE(CanSteer()) << pausedFrames;
+    }
 }
 
 TEST_F(RunTest, ABombTakesEveryBlockOfItsLevelAndIsSavedAtOnce) {

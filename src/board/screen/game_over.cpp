@@ -12,7 +12,11 @@ namespace Tarvo {
 
 void PanelGame::OnBoardFull() {
     WillGameOver();
-    ShowOverlayEffect(VfxUIEffectType::BoardFull, nullptr, {this, &PanelGame::OnGameOver});
+    // The player can pause and restart meanwhile, and the new run must not end for the old one.
+    const Action endRun(this, [this] {
+        if (willDead_) OnGameOver();
+    });
+    ShowOverlayEffect(VfxUIEffectType::BoardFull, nullptr, endRun);
 }
 
 void PanelGame::WillGameOver() {
@@ -37,6 +41,8 @@ void PanelGame::OnGameOver() {
 void PanelGame::QueueGameOverDialog() {
     navigationController->ToggleBlockerPanel(false);
     AddPanelQueue([this] {
+        // The pause dialog that it waited behind may have restarted the run.
+        if (!isDead_) return Panel();
         const Panel dialog = dialogs->Open(PanelType::GAME_OVER);
         if (dialog) dialog->onClose.AddOnce(NAMED_CALLBACK(OnClose_PanelGameOver));
         return dialog;
@@ -52,6 +58,7 @@ void PanelGame::OnClose_PanelGameOver(bool revive) {
 void PanelGame::RetryStage() {
     std::vector<UnitData> blocks = ClearBoard(false);
     MakeStage(stage_, WithoutLowest(std::move(blocks), env->removeUnitAmount));
+    env->PlayAnim_Appear();
 }
 
 void PanelGame::RestartGame() {
@@ -86,6 +93,7 @@ std::vector<UnitData> PanelGame::RemoveUnits(int goal) {
     // The pool hands these units out again, so nothing may go on naming them.
     model_->currUnit = nullptr;
     absorbedUnits_.clear();
+    model_->isDanger = false;
     return model_->RemoveUnits(goal);
 }
 
