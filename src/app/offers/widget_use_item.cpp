@@ -16,7 +16,7 @@ namespace {
 struct ItemNames {
     ProductItemType type;
     const char* dataKey;
-    /// What follows "click_" and "use_" in the reports.
+    /// What follows the verb in the reports.
     const char* action;
 };
 
@@ -32,14 +32,14 @@ const ItemNames* NamesOf(ProductItemType type) {
     return found != ITEMS.end() ? found : nullptr;
 }
 
-void Report(const std::string& verb, ProductItemType type) {
+}  // namespace
+
+void ReportItemButton(const std::string& verb, ProductItemType type) {
     const ItemNames* names = NamesOf(type);
     if (!names) return;
     AnalyticHelper::ReportButtonAction(AnalyticHelper::EventNames::INGAME_ACTION,
                                        verb + "_" + names->action);
 }
-
-}  // namespace
 
 std::string ItemDataKey(ProductItemType type) {
     const ItemNames* names = NamesOf(type);
@@ -69,9 +69,9 @@ bool VWidgetUseItem::IsOwned() const {
 
 void VWidgetUseItem::Use() {
     onClick_.Dispatch(type);
-    Report("click", type);
+    ReportItemButton("click", type);
     if (!IsOwned()) return;
-    Report("use", type);
+    ReportItemButton("use", type);
     onUse_.Dispatch(type);
 }
 

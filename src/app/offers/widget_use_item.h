@@ -10,6 +10,9 @@ class ProgressBar;
 /// The `DataKey` under which the stock of an item is published; empty for what is no item.
 std::string ItemDataKey(ProductItemType type);
 
+/// Reports a button such as "use_bomb" or "cancel_levelup"; nothing for what is no item.
+void ReportItemButton(const std::string& verb, ProductItemType type);
+
 /// The game screen's button for one item. It follows the item's stock.
 class VWidgetUseItem : public ItemButton {
 public:

@@ -92,7 +92,9 @@ void BuildItemUse(SceneObject& root) {
     panel.btnUseBomb = use("btnUseBomb", "SkillBomb");
     panel.btnUseLevelUp = use("btnUseLevelUp", "SkillLevelup");
     panel.btnUseShuffle = use("btnUseShuffle", "SkillShake");
-    panel.backdrops = {Shade(top, 20), Shade(bottom, -172)};
+    // The board's top edge depends on the screen's height, so that shade ends softly.
+    SceneObject& softEdge = top.Shape("fade", Palette::SHADE, {0, -310}, {6000, 180}).object();
+    panel.backdrops = {Shade(top, 80), softEdge, Shade(bottom, -172)};
 }
 
 }  // namespace Tarvo

@@ -14,7 +14,7 @@ constexpr Vec2 OFFER_SIZE{460, 104};
 
 void BuildLevelView(LevelUpPanelBase& panel, const Builder& view) {
     panel.widLevel = view.object().Get<Widget>();
-    view.Rays(PRIZE_AT, 700);
+    view.Rays(PRIZE_AT, 600);
     const Builder badge(view.Icon("badge_level", PRIZE_AT, 320));
     Motions::PopIn(badge.object(), 0.3F, 0.1F);
     panel.lblLevel = badge.Line("", {0, 6}, TextStyles::Number(112), 180);

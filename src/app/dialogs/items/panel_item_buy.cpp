@@ -4,12 +4,13 @@
 #include <array>
 
 #include "app/dialogs/ads/ad_pacing.h"
-#include "app/dialogs/items/item_report.h"
 #include "app/dialogs/rewards/reward_icon.h"
 #include "app/offers/widget_product_buy.h"
+#include "app/offers/widget_use_item.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label_widget.h"
 #include "engine/widgets/sprite_widget.h"
+#include "services/analytics/analytic_helper.h"
 #include "storage/game/constants.h"
 
 namespace Tarvo {

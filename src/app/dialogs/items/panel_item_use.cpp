@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/dialogs/items/item_report.h"
+#include "app/offers/widget_use_item.h"
 #include "board/model/game_model.h"
 #include "core/text/number_text.h"
 #include "core/text/strings.h"
