@@ -3,7 +3,7 @@
 #include "board/model/game_model.h"
 #include "board/screen/panel_game.h"
 #include "core/text/number_text.h"
-#include "engine/base/log.h"
+#include "services/diagnostics/debug_control.h"
 #include "storage/game/game_data.h"
 #include "ui/feedback/vibration_control.h"
 
@@ -16,7 +16,7 @@ std::string PanelGame::GetPanelDescription() const {
 void PanelGame::OnClick_Report() {
     VibrationControl::Vibrate(VibrationStyle::HEAVY);
     SaveGameStatus();
-    Log::Info("{}", Describe(true));
+    if (const auto debug = DebugControl::instance()) debug->Report(Describe(true), true);
 }
 
 /// A report is one line; a description has a line for each entry, in groups.

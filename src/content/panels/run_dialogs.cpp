@@ -5,6 +5,7 @@
 #include "content/theme/dialog.h"
 #include "content/theme/motions.h"
 #include "content/widgets/offer_buttons.h"
+#include "content/widgets/promotion_tile.h"
 #include "storage/game/data_key.h"
 
 namespace Tarvo {
@@ -47,6 +48,7 @@ void BuildGameOver(SceneObject& root) {
     panel.btnExit =
         dialog.Button("btnExit", "@game_over.exit", Tone::Primary, ALONE_AT, {SIZE, "icon_home"});
     panel.btnClose = dialog.CloseButton();
+    PromotionTile(dialog, {-264, 232});
     dialog.screen().Pinned("Coins", Pivot::Top, {-225, -56}).CoinCounter({});
 }
 

@@ -11,8 +11,11 @@
 #include "content/widgets/item_button.h"
 #include "engine/widgets/touch_box.h"
 #include "engine/widgets/widget_panel.h"
+#include "services/diagnostics/debug_control.h"
+#include "services/diagnostics/screen_shot_maker.h"
 #include "storage/game/data_key.h"
 #include "storage/settings/game_settings.h"
+#include "storage/settings/service_settings.h"
 #include "ui/binding/flag_bindings.h"
 #include "ui/binding/value_bindings.h"
 #include "ui/feedback/sound_play_single.h"
@@ -40,6 +43,19 @@ Button& LevelUpButton(const Builder& bar, std::string name) {
     return pulse.Button(std::move(name), "@game.level_up", Tone::Primary, {}, {{204, 84}});
 }
 
+Button& ReportButton(const Builder& bar) {
+    SceneObject& reporter = bar.object().parent()->AddChild("Debug");
+    auto& maker = reporter.Add<ScreenShotMaker>();
+    maker.useSceneCameras = true;
+    maker.crop = {.width = 1, .height = 1};
+
+    auto& debug = reporter.Add<DebugControl>();
+    debug.url = ServiceSettings::instance().debugReportUrl;
+    debug.gameId = ServiceSettings::instance().debugReportGameId;
+    debug.captureTool = maker;
+    return bar.RoundButton("TEST_btnReport", "icon_bug", Tone::Warning, {326, -400}, 56);
+}
+
 void BuildTopBar(PanelGame& panel, const Builder& bar) {
     bar.CoinCounter({-230, TOP_ROW});
     BindNumber(bar.Line("0", {20, -44}, TextStyles::Number(56), 250), DataKey::SCORE_NOW);
@@ -52,10 +68,7 @@ void BuildTopBar(PanelGame& panel, const Builder& bar) {
     affordable.dataTypeKey = DataKey::CAN_BUY_UNIT;
     affordable.go = Builder(*panel.btnShop).Badge("!", {-34, 28}).object().parent();
 
-    if (GameSettings::instance().useDebugControls) {
-        panel.TEST_btnReport =
-            bar.RoundButton("TEST_btnReport", "icon_bug", Tone::Warning, {326, -400}, 56);
-    }
+    if (GameSettings::instance().useDebugControls) panel.TEST_btnReport = ReportButton(bar);
 }
 
 void BuildUserLevel(PanelGame& panel, const Builder& bar) {

@@ -2,6 +2,7 @@
 #include "content/screens/screens.h"
 #include "content/theme/builder.h"
 #include "content/theme/motions.h"
+#include "content/widgets/promotion_tile.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/widget_panel.h"
 #include "storage/game/data_key.h"
@@ -50,6 +51,7 @@ void BuildTitle(SceneObject& root) {
 
     const Builder screen = Builder(root).Group("Screen");
     BuildPicture(screen);
+    PromotionTile(screen, {-266, 70});
     screen.Pinned("Coins", Pivot::Top, {-225, -56}).CoinCounter({});
     panel.btnOption = screen.Pinned("Options", Pivot::Top, {298, -58})
                           .RoundButton("btnOption", "icon_gear", Tone::Info, {});

@@ -29,6 +29,13 @@ public:
         return entry.loaded;
     }
 
+    /// Lets go of the resources that nobody else holds; they are loaded again when asked for.
+    static void ReleaseUnused() {
+        for (auto& [path, entry] : entries_) {
+            if (entry.loaded.use_count() == 1) entry.loaded = nullptr;
+        }
+    }
+
 private:
     struct Entry {
         Loader loader;

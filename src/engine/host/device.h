@@ -83,6 +83,8 @@ public:
     /// How far local time is ahead of UTC at that moment.
     virtual std::chrono::seconds UtcOffsetAt(std::chrono::system_clock::time_point time) const = 0;
     virtual MemoryUsage memoryUsage() const = 0;
+    /// Hands the heap's unused pages back to the system.
+    virtual void ReleaseFreeMemory() = 0;
 
     /// Whether there is a network. It says nothing about any one host.
     virtual bool IsReachable() const = 0;

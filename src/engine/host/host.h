@@ -13,7 +13,9 @@ class Device;
 class Display;
 class GameService;
 class InputSource;
+class Network;
 class PreferenceStore;
+class VideoDecoder;
 
 /// Everything that the machine must supply. A process has one host at a time.
 class Host {
@@ -42,6 +44,8 @@ public:
     virtual PreferenceStore& preferences() = 0;
     virtual Device& device() = 0;
     virtual InputSource& input() = 0;
+    virtual Network& network() = 0;
+    virtual VideoDecoder& video() = 0;
     virtual AdNetwork& ads() = 0;
     virtual AnalyticsSink& analytics() = 0;
     virtual GameService& gameService() = 0;

@@ -25,6 +25,10 @@ fs::path AssetFolder() {
     return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/tarvo-kitchen";
 }
 
+fs::path ModuleFolder() {
+    return AssetFolder().parent_path().parent_path() / "lib/tarvo-kitchen";
+}
+
 DeviceLocale ParseLocale(std::string_view name) {
     name = name.substr(0, name.find_first_of(".@"));
     if (name.empty() || name == "C" || name == "POSIX") return {"en", ""};

@@ -18,6 +18,9 @@ std::filesystem::path DataHome();
 /// The baked assets, found from the running program's place.
 std::filesystem::path AssetFolder();
 
+/// The libraries that are loaded on first use, found in the same way.
+std::filesystem::path ModuleFolder();
+
 /// Reads a locale name such as "de_AT.UTF-8@euro". "C" and "POSIX" are English without a country.
 DeviceLocale ParseLocale(std::string_view name);
 

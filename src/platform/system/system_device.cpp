@@ -33,6 +33,10 @@ MemoryUsage SystemDevice::memoryUsage() const {
             .heapReserved = heap.arena + heap.hblkhd};
 }
 
+void SystemDevice::ReleaseFreeMemory() {
+    malloc_trim(0);
+}
+
 ProgramOutput SystemDevice::RunProgram(const std::string& program,
                                        const std::vector<std::string>& arguments) {
     return RunProcess(program, arguments);

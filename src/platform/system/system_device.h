@@ -11,6 +11,7 @@ public:
 
     const DeviceFacts& facts() const override { return facts_; }
     MemoryUsage memoryUsage() const override;
+    void ReleaseFreeMemory() override;
     ProgramOutput RunProgram(const std::string& program,
                              const std::vector<std::string>& arguments) override;
 

@@ -8,6 +8,7 @@ SystemHost::SystemHost(const std::filesystem::path& dataFolder, std::uint64_t se
     : seed_(seed),
       assetFolder_(Environment::AssetFolder()),
       dataFolder_(dataFolder),
-      preferences_(dataFolder_.path()) {}
+      preferences_(dataFolder_.path()),
+      video_(Environment::ModuleFolder() / "video.so") {}
 
 }  // namespace Tarvo

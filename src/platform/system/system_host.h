@@ -1,15 +1,17 @@
 #pragma once
 
 #include "engine/host/host.h"
+#include "platform/network/system_network.h"
 #include "platform/system/analytics_file.h"
 #include "platform/system/data_folder.h"
 #include "platform/system/placeholder_ad_network.h"
 #include "platform/system/sqlite_preference_store.h"
+#include "platform/video/module_video_decoder.h"
 
 namespace Tarvo {
 
-/// The part of a host that is the same with and without a window: the folders, the store, the seed
-/// and the stand-ins for ads and analytics.
+/// The part of a host that is the same with and without a window: the folders, the store, the seed,
+/// the network, the video reader and the stand-ins for ads and analytics.
 class SystemHost : public Host {
 public:
     /// Throws `HostError` when the data folder or the store in it cannot be used.
@@ -19,6 +21,8 @@ public:
     const std::filesystem::path& dataFolder() const override { return dataFolder_.path(); }
     const std::filesystem::path& assetFolder() const override { return assetFolder_; }
     SqlitePreferenceStore& preferences() override { return preferences_; }
+    Network& network() override { return network_; }
+    VideoDecoder& video() override { return video_; }
     PlaceholderAdNetwork& ads() override { return ads_; }
     AnalyticsFile& analytics() override { return analytics_; }
 
@@ -27,6 +31,8 @@ private:
     std::filesystem::path assetFolder_;
     DataFolder dataFolder_;
     SqlitePreferenceStore preferences_;
+    SystemNetwork network_;
+    ModuleVideoDecoder video_;
     PlaceholderAdNetwork ads_;
     AnalyticsFile analytics_{dataFolder_.path()};
 };

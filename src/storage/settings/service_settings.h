@@ -30,6 +30,11 @@ struct ServiceSettings {
     std::string storePageUrl;
     std::string contactUrl;
     std::string moreGamesUrl;
+
+    /// Where debug reports go, such as "https://builds.example/_upload.php", and the game's id
+    /// there. Without an address none is sent.
+    std::string debugReportUrl;
+    std::string debugReportGameId;
 };
 
 }  // namespace Tarvo

@@ -71,6 +71,8 @@ void ReadEntries(SettingsReader& in, ServiceSettings& services) {
     in.Read("storePageUrl", services.storePageUrl);
     in.Read("contactUrl", services.contactUrl);
     in.Read("moreGamesUrl", services.moreGamesUrl);
+    in.Read("debugReportUrl", services.debugReportUrl);
+    in.Read("debugReportGameId", services.debugReportGameId);
 }
 
 }  // namespace Tarvo

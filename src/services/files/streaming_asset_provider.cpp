@@ -1,0 +1,16 @@
+#include "services/files/streaming_asset_provider.h"
+
+#include "engine/host/host.h"
+
+namespace Tarvo {
+
+std::filesystem::path StreamingAssetProviderAos::GetRealPath(const Path& filepath) {
+    return Host::current().assetFolder() / filepath;
+}
+
+bool StreamingAssetProviderAos::Touch(const Path& filepath, bool clean) {
+    if (clean || !IsExists(filepath)) ReadBytes(filepath, clean);
+    return IsExists(filepath);
+}
+
+}  // namespace Tarvo

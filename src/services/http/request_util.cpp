@@ -1,0 +1,166 @@
+#include "services/http/request_util.h"
+
+#include "core/text/format_error.h"
+#include "core/text/md5.h"
+#include "core/text/strings.h"
+#include "core/text/url_escape.h"
+#include "engine/base/files.h"
+#include "engine/draw/image_file.h"
+#include "engine/host/host.h"
+#include "engine/routine/waits.h"
+#include "engine/widgets/texture_widget.h"
+#include "services/analytics/analytic_control.h"
+#include "services/http/exchange.h"
+#include "services/http/request_manager.h"
+
+namespace Tarvo::RequestUtil {
+namespace {
+
+namespace fs = std::filesystem;
+using HttpError = Request::HttpError;
+
+constexpr std::chrono::seconds BYTE_TIME_OUT{27};
+
+bool IsFile(const fs::path& path) {
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
+/// The file that makes a download needless, if there is one.
+std::optional<fs::path> FileFor(const std::string& url, const fs::path& cacheFilepath) {
+    if (!url.starts_with("http") && IsFile(url)) return url;
+    if (IsFile(cacheFilepath)) return cacheFilepath;
+    return std::nullopt;
+}
+
+void WriteCache(const fs::path& cacheFilepath, std::string_view bytes) {
+    if (cacheFilepath.empty()) return;
+    try {
+        WriteFileWhole(cacheFilepath, bytes);
+    } catch (const fs::filesystem_error& error) {
+        Log::Info("A download was not cached: {}", error.what());
+    }
+}
+
+Routine Deliver(RoutineOf<std::string> download, Callback<const std::string&> onBytes) {
+    try {
+        const std::string bytes = co_await download;
+        onBytes(bytes);
+    } catch (const RequestError& error) {
+        Log::Info("A download ended without an answer: {}", error.what());
+    }
+}
+
+}  // namespace
+
+fs::path GetCacheFilepath(std::string_view url, const fs::path& folder) {
+    return (folder.empty() ? Host::current().dataFolder() : folder) / Md5Hex(url);
+}
+
+bool IsCached(std::string_view url) {
+    return url.starts_with("http") && IsCachedFile(url);
+}
+
+bool IsCachedFile(std::string_view filename) {
+    return !filename.empty() && IsFile(GetCacheFilepath(filename));
+}
+
+void Api(std::string url, std::optional<WebForm> data, OnJson callback, bool secure,
+         HttpHeaders headers) {
+    RequestManager::GetJson(
+        std::move(url), [callback](const JsonMap& answer) { callback(&answer); },
+        [callback](HttpError) { callback(nullptr); },
+        {.data = std::move(data), .headers = std::move(headers), .secure = secure});
+}
+
+void Byte(const std::string& url, OnText callback) {
+    const auto onFailure = [url, callback](HttpError error) {
+        AnalyticControl::RecordCustomException(std::to_string(static_cast<int>(error)),
+                                               "RequestUtil.Byte: internal onFailure", url);
+        callback(std::nullopt);
+    };
+    RequestManager::GetByte(
+        url, [callback](const std::string& bytes) { callback(bytes); }, onFailure);
+}
+
+RoutineOf<std::string> ByteAsync(std::string url, std::optional<Cancellation> cancel,
+                                 std::optional<WebForm> form) {
+    const auto exchange =
+        Host::current().network().Send(MessageFor(url, form ? &*form : nullptr, BYTE_TIME_OUT));
+    std::optional<NetworkAnswer> answer;
+    while (!answer) {
+        co_await NextFrame();
+        if (cancel && !*cancel) throw RequestCanceled();
+        answer = exchange->Poll();
+    }
+    if (answer->error.empty()) co_return std::move(answer->body);
+
+    AnalyticControl::RecordCustomException(
+        std::to_string(answer->status),
+        fmt::format("RequestUtil.ByteAsync{}: internal onFailure", cancel ? 2 : 1), url);
+    throw RequestError(answer->error);
+}
+
+void ByteFor(const Object& owner, std::string url, std::optional<WebForm> form,
+             Callback<const std::string&> onBytes) {
+    auto download = ByteAsync(std::move(url), Cancellation(owner), std::move(form));
+    RequestManager::instance().StartRoutine(Deliver(std::move(download), std::move(onBytes)));
+}
+
+void Text(const std::string& url, const fs::path& cacheFilepath, OnText callback) {
+    if (const auto file = FileFor(url, cacheFilepath)) return callback(ReadFile(*file));
+    TextWithoutCache(url, [cacheFilepath, callback](const std::optional<std::string>& text) {
+        if (text) WriteCache(cacheFilepath, *text);
+        callback(text);
+    });
+}
+
+void Text(const std::string& url, OnText callback) {
+    Text(url, GetCacheFilepath(url), std::move(callback));
+}
+
+void TextWithoutCache(const std::string& url, OnText callback) {
+    RequestManager::GetText(
+        url, [callback](const std::string& text) { callback(text); },
+        [callback](HttpError) { callback(std::nullopt); });
+}
+
+void Texture(const std::string& url, const fs::path& cacheFilepath,
+             Ref<TextureWidget> widgetTexture, Callback<bool> callback) {
+    const auto show = [widgetTexture, callback](const TexturePtr& texture) {
+        if (widgetTexture) widgetTexture->SetMainTexture(texture);
+        callback(true);
+    };
+    if (const auto file = FileFor(url, cacheFilepath)) {
+        const std::optional<Image> image = DecodeImage(ReadFile(*file).value_or(""));
+        return image ? show(std::make_shared<Tarvo::Texture>(*image)) : callback(false);
+    }
+    const auto cacheAndShow = [cacheFilepath, show](const TexturePtr& texture) {
+        WriteCache(cacheFilepath, EncodePng(texture->Read()));
+        show(texture);
+    };
+    RequestManager::GetTexture(url, cacheAndShow, [callback](HttpError) { callback(false); });
+}
+
+void Texture(const std::string& url, Ref<TextureWidget> widgetTexture, Callback<bool> callback) {
+    Texture(url, GetCacheFilepath(url), widgetTexture, std::move(callback));
+}
+
+std::map<std::string, std::string> ParseQueryString(std::string_view query,
+                                                    bool overwriteDuplicated) {
+    std::map<std::string, std::string> values;
+    if (query.empty()) return values;
+    for (const std::string& piece :
+         Strings::Split(query.substr(query.starts_with('?') ? 1 : 0), "&")) {
+        const std::size_t equals = piece.find('=');
+        if (equals == piece.npos) throw FormatError("\"" + piece + "\" in a query has no key");
+        const std::string key = UnescapeUrl(piece.substr(0, equals));
+        if (!overwriteDuplicated && values.contains(key)) {
+            throw FormatError("A query names \"" + key + "\" twice");
+        }
+        values[key] = UnescapeUrl(piece.substr(equals + 1));
+    }
+    return values;
+}
+
+}  // namespace Tarvo::RequestUtil

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <stdexcept>
+
+#include "engine/base/callback.h"
+#include "engine/host/network.h"
+#include "engine/routine/routine.h"
+#include "services/http/web_form.h"
+
+namespace Tarvo {
+
+class JsonMap;
+class TextureWidget;
+
+/// A download failed; the message is the client's error text.
+class RequestError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// A download was given up because nobody waits for it any more.
+class RequestCanceled : public RequestError {
+public:
+    RequestCanceled() : RequestError("The request was canceled") {}
+};
+
+/// The everyday requests. Callbacks get null, none or false for any failure. Cache files never
+/// expire, and are written whole or not at all.
+namespace RequestUtil {
+
+using OnJson = Callback<const JsonMap*>;
+using OnText = Callback<const std::optional<std::string>&>;
+/// Asks for cancellation once its target is destroyed.
+using Cancellation = Ref<const Object>;
+
+/// The file named after the address's MD5 digest, in `folder` or else the data folder.
+std::filesystem::path GetCacheFilepath(std::string_view url,
+                                       const std::filesystem::path& folder = {});
+bool IsCached(std::string_view url);
+bool IsCachedFile(std::string_view filename);
+
+/// A JSON call by POST.
+void Api(std::string url, std::optional<WebForm> data, OnJson callback, bool secure = false,
+         HttpHeaders headers = {});
+
+/// A failure is reported to analytics.
+void Byte(const std::string& url, OnText callback);
+
+/// A bare GET, or POST of `form`, without added fields or retries. A failure is reported to
+/// analytics and thrown as `RequestError`.
+RoutineOf<std::string> ByteAsync(std::string url, std::optional<Cancellation> cancel = {},
+                                 std::optional<WebForm> form = {});
+
+/// Runs `ByteAsync` while `owner` lives. A failure or cancellation is only logged as information.
+void ByteFor(const Object& owner, std::string url, std::optional<WebForm> form,
+             Callback<const std::string&> onBytes);
+
+/// Reads `url` if it is a local file, else the cache file, else downloads into the cache file. An
+/// empty `cacheFilepath` means no cache. Files are answered inside the call.
+void Text(const std::string& url, const std::filesystem::path& cacheFilepath, OnText callback);
+void Text(const std::string& url, OnText callback);
+void TextWithoutCache(const std::string& url, OnText callback);
+
+/// As `Text`, for a picture that the widget then shows. It is cached as a PNG.
+void Texture(const std::string& url, const std::filesystem::path& cacheFilepath,
+             Ref<TextureWidget> widgetTexture, Callback<bool> callback);
+void Texture(const std::string& url, Ref<TextureWidget> widgetTexture, Callback<bool> callback);
+
+/// Throws `FormatError` for a piece without "=" and, unless it is to overwrite, a repeated key.
+std::map<std::string, std::string> ParseQueryString(std::string_view query,
+                                                    bool overwriteDuplicated);
+
+}  // namespace RequestUtil
+}  // namespace Tarvo

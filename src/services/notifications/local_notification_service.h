@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/time/date_time.h"
+#include "engine/math/color.h"
+
+namespace Tarvo {
+
+/// A reminder for the time when the player is away.
+struct NotificationData {
+    std::string title;
+    std::string message;
+    std::string icon;
+    /// In local time.
+    DateTime fireDate;
+
+    /// Whole seconds from now; negative when the moment has passed.
+    int fireSeceonds() const;
+};
+
+/// Shows reminders. This base shows none.
+class LocalNotificationServiceImpl {
+public:
+    virtual ~LocalNotificationServiceImpl() = default;
+
+    virtual bool isInited() const { return false; }
+    virtual void Init() {}
+    virtual void ScheduleNotification(const std::vector<NotificationData>&) {}
+    virtual void CancelAllNotification() {}
+};
+
+/// Hands reminders to the device, each with its place in the list as its id. It does nothing before
+/// `Init`.
+class LocalNotificationServiceAos final : public LocalNotificationServiceImpl {
+public:
+    /// The color as 0xRRGGBB.
+    static int ToInt(Color color);
+
+    bool isInited() const override { return isInited_; }
+    void Init() override { isInited_ = true; }
+    void ScheduleNotification(const std::vector<NotificationData>& list) override;
+    void CancelAllNotification() override;
+
+private:
+    bool isInited_ = false;
+};
+
+}  // namespace Tarvo

@@ -1,0 +1,198 @@
+#include <gmock/gmock.h>
+
+#include "core/text/md5.h"
+#include "engine/draw/texture.h"
+#include "engine/widgets/texture_widget.h"
+#include "platform/video/module_video_decoder.h"
+#include "services/http/request_util.h"
+#include "services/promotion/widget_cross_promotion.h"
+#include "services/test_server.h"
+#include "services/tiny_clip.h"
+#include "storage/game/game_data.h"
+#include "storage/settings/game_settings.h"
+#include "support/board_test.h"
+#include "ui/navigation/ui_navigation_controller.h"
+
+namespace Tarvo {
+namespace {
+
+using namespace testing;
+using enum TestServer::Delivery;
+
+class PromotionTest : public BoardTest {
+protected:
+    void Offer(TestServer::Answer clip, const std::string& link = "https://games.example/soup") {
+        const std::string catalogue =
+            fmt::format(R"({{"p":[{{"a":"soup","n":"Soup Race","l":"{}","c":"{}"}}]}})", link,
+                        server.Serve("/clips/soup.mp4", clip));
+        GameSettings::instance().crossPromotionDataUri =
+            server.Serve("/common-m12.json", {catalogue});
+    }
+
+    void Await(const auto& isDone) {
+        StepUntil([this] { driver.RunFrames(); }, isDone);
+    }
+
+    void AwaitTile() {
+        Await([] { return CanClick("btnOpen"); });
+    }
+
+    void ReloadTitle() {
+        const Ref<UINavigationController> old = UINavigationController::instance();
+        old->ReloadScene();
+        RunUntil([&] { return !old; }, "the next scene");
+        WaitForButton("btnPlay");
+    }
+
+    static WidgetCrossPromotion& Tile() {
+        return *UINavigationController::instance()
+                    ->object()
+                    .GetAllInBranch<WidgetCrossPromotion>(Search::IncludeInactive)
+                    .at(0);
+    }
+
+    TestServer server;
+    std::filesystem::path clipFile = folder.path() / (Md5Hex("soup.mp4") + ".mp4");
+};
+
+TEST_F(PromotionTest, TheTilePlaysItsClipInALoopOpensItsLinkAndComesFromTheCacheNextTime) {
+    Offer({MakeTinyClip()});
+    GoToTitle();
+    AwaitTile();
+    const auto brightnessAfter = [&](int frames) {
+        driver.RunFrames(frames);
+        return int{Tile().texVideo->mainTexture()->Read().At(69, 49).r};
+    };
+    const int early = brightnessAfter(8);
+    EXPECT_GT(brightnessAfter(30), early + 80);
+    EXPECT_EQ(brightnessAfter(30), early);
+
+    Click("btnOpen");
+    EXPECT_THAT(driver.host().device().openedUrls, ElementsAre("https://games.example/soup"));
+    EXPECT_THAT(Analytics(), ContainsRegex("CROSSPROMOTION_VIEW.*CROSSPROMOTION_CLICK"));
+    EXPECT_THAT(Analytics(), Not(ContainsRegex("CROSSPROMOTION_VIEW.*CROSSPROMOTION_VIEW")));
+
+    ReloadTitle();
+    AwaitTile();
+    EXPECT_TRUE(exists(clipFile));
+    EXPECT_EQ(server.received().size(), 2);
+}
+
+TEST_F(PromotionTest, TheGameOverDialogHasATileToo) {
+    Offer({MakeTinyClip()});
+    Load("0;2:0:6", "0:1");
+    UINavigationController::instance()->PushPanel(PanelType::GAME_OVER);
+    AwaitTile();
+    Click("btnOpen");
+    EXPECT_THAT(Analytics(), ContainsRegex("CROSSPROMOTION_CLICK[^\n]*game_over"));
+}
+
+TEST_F(PromotionTest, TheCatalogueCannotOpenLocalFiles) {
+    Offer({MakeTinyClip()}, "file:///etc/passwd");
+    GoToTitle();
+    AwaitTile();
+    Click("btnOpen");
+    EXPECT_THAT(driver.host().device().openedUrls, IsEmpty());
+}
+
+TEST_F(PromotionTest, ABadDownloadLeavesNoTileAndNoFile) {
+    Offer({MakeTinyClip(), 200, Truncated});
+    GoToTitle();
+    Await([&] { return Analytics().find("RequestUtil.ByteAsync2") != std::string::npos; });
+    EXPECT_FALSE(exists(clipFile));
+
+    for (const std::string& bytes :
+         {std::string(), std::string("rubbish"), MakeTinyClip().substr(0, 300)}) {
+        Offer({bytes});
+        std::optional<bool> isShown;
+        Tile().Show([&](bool shown) { isShown = shown; }, false);
+        Await([&] { return isShown.has_value(); });
+        EXPECT_FALSE(*isShown || CanClick("btnOpen") || exists(clipFile));
+    }
+}
+
+TEST_F(PromotionTest, ASceneChangeAndAQuitInMidDownloadAreClean) {
+    Offer({"", 200, Never});
+    GoToTitle();
+    Await([&] { return server.received().size() == 2; });
+    ReloadTitle();
+    Await([&] { return server.received().size() == 3; });
+    EXPECT_FALSE(CanClick("btnOpen"));
+}
+
+TEST_F(PromotionTest, APlayerWithoutAdsIsNeitherCountedNorShownAnything) {
+    Offer({""});
+    driver.Set("_AGREEMENT_SHOW", 1);
+    driver.RunFrames(10);
+    GameData::instance().SetPurchasedNoAds();
+    WaitForButton("btnPlay");
+    driver.RunFrames(60);
+    EXPECT_EQ(GameData::instance().GetCrossPromotionCount("common"), -1);
+    EXPECT_THAT(server.received(), IsEmpty());
+}
+
+TEST_F(PromotionTest, WithoutTheModuleNoClipOpens) {
+    ModuleVideoDecoder decoder(folder.path() / "missing.so");
+    EXPECT_FALSE(decoder.IsAvailable());
+    EXPECT_FALSE(decoder.Open(clipFile));
+    EXPECT_THAT(log.TakeWarnings(), SizeIs(1));
+}
+
+class CatalogueTest : public EngineTest {
+protected:
+    bool Read(const std::string& text) {
+        const std::filesystem::path file = dataFolder.path() / "catalogue";
+        WriteFileWhole(file, text);
+        PromotionControl::FetchData(file, {});
+        return PromotionControl::hasData();
+    }
+
+    static int TimesPicked(const std::string& appId, bool notInstalled) {
+        int count = 0;
+        for (int i = 0; i < 700; ++i) count += PromotionControl::Get(notInstalled)->appId == appId;
+        return count;
+    }
+};
+
+TEST_F(CatalogueTest, OneThatIsMalformedOrNamesOnlyThisGameHasNoData) {
+    for (const char* text :
+         {"", "[]", "{}", R"({"p":3})", R"({"p":[null]})", R"({"p":[{"w":"x"}]})",
+          R"({"p":[{"n":"\u1)", R"({"p":[{"a":"games.tarvo.kitchen"}]})"}) {
+        EXPECT_TRUE(Read(R"({"p":[{}]})"));
+        EXPECT_FALSE(Read(text)) << text;
+        EXPECT_FALSE(PromotionControl::Get(false));
+    }
+}
+
+TEST_F(CatalogueTest, AppsArePickedByWeightOrEvenlyAmongThoseNotInstalled) {
+    Read(R"({"p":[{"i":"a","w":0},{"i":"b","w":1},{"i":"c","w":5}]})");
+    EXPECT_NEAR(TimesPicked("a", false), 100, 40);
+    EXPECT_NEAR(TimesPicked("c", false), 500, 50);
+    host.device().installedApplications = {"c"};
+    EXPECT_EQ(TimesPicked("c", true), 0);
+    host.device().installedApplications = {"a", "b", "c"};
+    EXPECT_NEAR(TimesPicked("c", true), 233, 50);
+
+    Read(R"({"p":[{"i":"a","w":2147483647},{"i":"b","w":2147483647}]})");
+    EXPECT_NEAR(TimesPicked("a", false), 350, 60);
+}
+
+TEST_F(CatalogueTest, ItIsDownloadedOnceADayAndReplacesYesterdays) {
+    TestServer server;
+    const std::string url = server.Serve("/common-m12.json", {R"({"p":[{}]})"});
+    const auto launchOn = [&](const std::string& day) {
+        Read("");
+        PromotionControl::CheckData(url + day, {});
+        StepUntil([this] { RunFrames(); }, PromotionControl::hasData);
+    };
+    launchOn("?c=1");
+    launchOn("?c=1");
+    EXPECT_EQ(server.received().size(), 1);
+    EXPECT_TRUE(RequestUtil::IsCached(url + "?c=1"));
+    launchOn("?c=2");
+    EXPECT_FALSE(RequestUtil::IsCached(url + "?c=1"));
+    EXPECT_TRUE(RequestUtil::IsCached(url + "?c=2"));
+}
+
+}  // namespace
+}  // namespace Tarvo
