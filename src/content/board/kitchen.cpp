@@ -49,7 +49,7 @@ void BuildBoard(const WorldBuilder& back, GameEnvironment& env) {
 void BuildCabinets(const WorldBuilder& back) {
     for (const float x : {700.0F, 1130.0F, 1560.0F}) {
         for (const float side : {-1.0F, 1.0F})
-            back.Sprite("cabinet", {side * x, PLAY_AREA.center().y - 12});
+            back.Sprite("cabinet", {side * x, PLAY_AREA.center().y - 12}, {400, 800});
     }
 }
 

@@ -215,8 +215,9 @@ void Canvas::Add(const Texture* texture, const std::array<DrawVertex, 4>& corner
     if (!texture) {
         list_.quads.push_back({corners, state_.clip, bounds});
     } else if (texture->size().x > 0 && texture->size().y > 0) {
-        list_.quads.push_back({corners, state_.clip, bounds, texture, texture->stamp(),
-                               LevelFor(*texture, corners, density_)});
+        const int level = state_.finestLevel ? texture->FinestLevel(density_)
+                                             : LevelFor(*texture, corners, density_);
+        list_.quads.push_back({corners, state_.clip, bounds, texture, texture->stamp(), level});
     }
 }
 

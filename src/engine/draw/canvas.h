@@ -43,6 +43,10 @@ public:
     /// Takes the colour out of everything drawn until the current `Scope` ends.
     void TurnGray() { state_.gray = true; }
 
+    /// Draws even tiny shapes from their texture's finest level until the current `Scope` ends, so
+    /// that a swarm of all sizes takes one draw call. Only things in motion hide the grain.
+    void UseFinestLevel() { state_.finestLevel = true; }
+
     /// Hides whatever is drawn outside `area` until the current `Scope` ends. A turned area counts
     /// as the upright box round it.
     void Clip(const Rect& area);
@@ -86,6 +90,7 @@ private:
         Color tint;
         Blend blend = Blend::Normal;
         bool gray = false;
+        bool finestLevel = false;
     };
 
     /// Moves the edges of an upright area to those of pixels, so that an outline is equally thick

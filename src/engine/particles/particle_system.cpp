@@ -41,6 +41,7 @@ void ParticleSystem::Play() {
 void ParticleSystem::Draw(Canvas& canvas) {
     const Canvas::Scope scope(canvas);
     if (settings.space == ParticleSettings::Space::World) canvas.SetTransform(Mat4(1));
+    canvas.UseFinestLevel();
     if (settings.glows) canvas.SetBlend(Blend::Additive);
     for (const Particle& particle : particles_) {
         if (particle.remainingLifetime > 0) DrawParticle(canvas, particle);
