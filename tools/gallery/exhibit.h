@@ -9,6 +9,8 @@
 
 namespace Tarvo {
 
+class SceneObject;
+
 /// One picture of the gallery. It is taken in a process of its own, of a game without any progress.
 struct Exhibit {
     /// Brings the game, which has not run a frame yet, to what the picture shows.
@@ -17,6 +19,12 @@ struct Exhibit {
     /// In pixels, for a picture that is not of the screen that the command line asks for.
     std::optional<Vec2i> size{};
 };
+
+/// Starts a scene that is no part of the game, with the game's texts and units at hand.
+Driver::Starter SceneOfItsOwn(std::function<void(SceneObject&)> build);
+
+/// The middle of a cell in a grid that is centered on the sheet and filled row by row.
+Vec2 GridCell(int index, Vec2i grid, Vec2 pitch);
 
 inline std::map<std::string, Exhibit>& Exhibits() {
     static std::map<std::string, Exhibit> byName;

@@ -9,8 +9,10 @@ Color Mix(Color from, Color to, float share) {
     return from + (to - from) * share;
 }
 
-/// `uv` is in fractions of the image from its bottom left; beyond its edges the edge repeats.
+}  // namespace
+
 Color SampleBilinear(const Image& image, Vec2 uv) {
+    if (image.pixels.empty()) return Colors::CLEAR;
     const Vec2 position = uv * Vec2(image.size) - 0.5F;
     const Vec2 share = glm::fract(position);
     const auto at = [&](int right, int up) {
@@ -21,8 +23,6 @@ Color SampleBilinear(const Image& image, Vec2 uv) {
     return Mix(Mix(at(0, 0), at(1, 0), share.x), Mix(at(0, 1), at(1, 1), share.x), share.y);
 }
 
-}  // namespace
-
 TexturePtr CreateTexture2D(int width, int height, Color color) {
     return std::make_shared<Texture>(Image({width, height}, Pixel::From(color)));
 }
@@ -30,7 +30,7 @@ TexturePtr CreateTexture2D(int width, int height, Color color) {
 TexturePtr ScaleTexture(const Texture& source, int targetWidth, int targetHeight) {
     const Image original = source.Read();
     Image scaled(Vec2i(targetWidth, targetHeight));
-    for (int y = 0; y < scaled.size.y && !original.pixels.empty(); ++y) {
+    for (int y = 0; y < scaled.size.y; ++y) {
         for (int x = 0; x < scaled.size.x; ++x) {
             const Color color = SampleBilinear(original, Vec2(x, y) / Vec2(scaled.size));
             scaled.At(x, scaled.size.y - 1 - y) = Pixel::From(color);
@@ -42,10 +42,7 @@ TexturePtr ScaleTexture(const Texture& source, int targetWidth, int targetHeight
 MaterialPtr ChangeColorIntoGray(SceneObject& target) {
     const std::vector<Renderer*> renderers = target.GetAllInBranch<Renderer>();
     if (renderers.empty()) return nullptr;
-    const MaterialPtr& first = renderers.front()->material;
-    auto gray = std::make_shared<Material>(first ? *first : Material());
-    gray->name += "_Clone";
-    gray->shader = Material::GRAY_SHADER;
+    const MaterialPtr gray = CloneMaterial(renderers.front()->material, Shaders::GRAY);
     for (Renderer* renderer : renderers) renderer->material = gray;
     return gray;
 }

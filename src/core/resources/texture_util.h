@@ -9,6 +9,9 @@ class SceneObject;
 
 namespace TextureUtil {
 
+/// `uv` is in fractions of the image from its bottom left; beyond its edges the edge repeats.
+Color SampleBilinear(const Image& image, Vec2 uv);
+
 /// A texture of one colour.
 TexturePtr CreateTexture2D(int width, int height, Color color);
 

@@ -10,6 +10,8 @@
 
 namespace Tarvo {
 
+class Canvas;
+
 /// Shows the renderers of some layers in a part of the screen, looking along its object's +z. Its
 /// object's scale plays no part. An orthographic camera sees what lies behind it too.
 ///
@@ -39,6 +41,8 @@ public:
     std::uint32_t layerMask = ~(1u << INTERFACE_LAYER);
     /// Laid over the viewport before the camera draws.
     Color background = Colors::CLEAR;
+    /// Draws on top of the camera's view, once its renderers are drawn.
+    Callback<Canvas&> afterDraw;
 
     bool Sees(int layer) const { return layerMask >> (layer & 31) & 1; }
 

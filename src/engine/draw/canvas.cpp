@@ -69,6 +69,15 @@ Canvas::Canvas(DrawList& list, const Mat4& worldToClip, const PixelRect& viewpor
       density_(Screen::DensityOf(list.size)),
       state_{worldToPixels_, viewport.Intersection({0, 0, list.size.x, list.size.y})} {}
 
+Canvas::Canvas(DrawList& list, const Canvas& other)
+    : list_(list),
+      worldToPixels_(other.worldToPixels_),
+      pixelsPerWorldUnit_(other.pixelsPerWorldUnit_),
+      density_(other.density_),
+      state_(other.state_) {
+    list_.size = other.list_.size;
+}
+
 void Canvas::SetTransform(const Mat4& localToWorld) {
     state_.localToPixels = worldToPixels_ * localToWorld;
 }
@@ -108,22 +117,28 @@ void Canvas::Clip(const Rect& area) {
     state_.clip = area.empty() ? PixelRect{} : state_.clip.Intersection(PixelsInside(min, max));
 }
 
+const Texture* Canvas::Shown(const Texture* texture) const {
+    if (!texture) return nullptr;
+    return state_.flat ? &texture->Silhouette() : state_.gray ? &texture->Gray() : texture;
+}
+
 void Canvas::DrawQuad(const Texture* texture, const std::array<Vertex, 4>& corners) {
     const auto place = [this](const Vertex& corner) {
         return DrawVertex{
             ToPixels(corner.position), Shade(corner.color), {corner.uv.x, 1 - corner.uv.y}};
     };
-    Add(texture, {place(corners[0]), place(corners[1]), place(corners[2]), place(corners[3])});
+    Add(Shown(texture),
+        {place(corners[0]), place(corners[1]), place(corners[2]), place(corners[3])});
 }
 
 void Canvas::DrawRect(const Texture* texture, const Rect& area, const Rect& uv, Color color) {
     const Pixel shade = Shade(color);
     const Vec2 far = area.max();
     const Vec2 uvFar = uv.max();
-    Add(texture, {{{ToPixels({area.x, area.y, 0}), shade, {uv.x, 1 - uv.y}},
-                   {ToPixels({area.x, far.y, 0}), shade, {uv.x, 1 - uvFar.y}},
-                   {ToPixels({far.x, far.y, 0}), shade, {uvFar.x, 1 - uvFar.y}},
-                   {ToPixels({far.x, area.y, 0}), shade, {uvFar.x, 1 - uv.y}}}});
+    Add(Shown(texture), {{{ToPixels({area.x, area.y, 0}), shade, {uv.x, 1 - uv.y}},
+                          {ToPixels({area.x, far.y, 0}), shade, {uv.x, 1 - uvFar.y}},
+                          {ToPixels({far.x, far.y, 0}), shade, {uvFar.x, 1 - uvFar.y}},
+                          {ToPixels({far.x, area.y, 0}), shade, {uvFar.x, 1 - uv.y}}}});
 }
 
 void Canvas::DrawSprite(const Sprite& sprite, const Rect& area, Color color) {
@@ -193,7 +208,9 @@ Rect Canvas::OnWholePixels(const Rect& area) const {
 }
 
 Pixel Canvas::Shade(Color color) const {
-    const Color tinted = state_.gray ? Grayed(color * state_.tint) : color * state_.tint;
+    Color tinted = color * state_.tint;
+    if (state_.flat) tinted = state_.flat->WithAlpha(state_.flat->a * tinted.a);
+    if (state_.gray) tinted = Grayed(tinted);
     const float alpha = std::clamp(tinted.a, 0.0f, 1.0f);
     const auto premultiplied = [alpha](float channel) { return std::min(channel, 1.0f) * alpha; };
     return Pixel::From({premultiplied(tinted.r), premultiplied(tinted.g), premultiplied(tinted.b),
@@ -211,7 +228,6 @@ void Canvas::Add(const Texture* texture, const std::array<DrawVertex, 4>& corner
     }
     const PixelRect bounds = PixelsInside(min, max).Intersection(state_.clip);
     if (!shows || bounds.empty() || max.x >= REACH || max.y >= REACH) return;
-    if (texture && state_.gray) texture = &texture->Gray();
     if (!texture) {
         list_.quads.push_back({corners, state_.clip, bounds});
     } else if (texture->size().x > 0 && texture->size().y > 0) {

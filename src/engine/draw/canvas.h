@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 
 #include "engine/draw/draw_list.h"
@@ -30,7 +31,19 @@ public:
     /// `worldToClip` maps what is visible to -1..1, which then fills `viewport`.
     Canvas(DrawList& list, const Mat4& worldToClip, const PixelRect& viewport);
 
+    /// The same view as `other`, drawn into a list of its own of the same size.
+    Canvas(DrawList& list, const Canvas& other);
+
+    /// What has been drawn so far.
+    const DrawList& list() const { return list_; }
+
     void SetTransform(const Mat4& localToWorld);
+
+    /// Makes local positions count pixels from the top left.
+    void UsePixels() { state_.localToPixels = Mat4(1); }
+
+    /// Moves the local origin.
+    void Translate(Vec3 local) { state_.localToPixels[3] += state_.localToPixels * Vec4(local, 0); }
 
     /// Makes the local unit `factor` times as long.
     void Scale(float factor);
@@ -46,6 +59,10 @@ public:
     /// Draws even tiny shapes from their texture's finest level until the current `Scope` ends, so
     /// that a swarm of all sizes takes one draw call. Only things in motion hide the grain.
     void UseFinestLevel() { state_.finestLevel = true; }
+
+    /// Keeps only the shape and opacity of everything drawn until the current `Scope` ends, and
+    /// fills it with `color`.
+    void Flatten(Color color) { state_.flat = color; }
 
     /// Hides whatever is drawn outside `area` until the current `Scope` ends. A turned area counts
     /// as the upright box round it.
@@ -91,6 +108,7 @@ private:
         Blend blend = Blend::Normal;
         bool gray = false;
         bool finestLevel = false;
+        std::optional<Color> flat{};
     };
 
     /// Moves the edges of an upright area to those of pixels, so that an outline is equally thick
@@ -98,6 +116,7 @@ private:
     Rect OnWholePixels(const Rect& area) const;
 
     Pixel Shade(Color color) const;
+    const Texture* Shown(const Texture* texture) const;
 
     /// Fades the edges out over one more pixel, so that art that touches them shows no stairs.
     void SoftenSlantedEdges(ScreenQuad quad);

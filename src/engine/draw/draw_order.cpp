@@ -5,6 +5,7 @@
 
 #include "engine/base/log.h"
 #include "engine/draw/canvas.h"
+#include "engine/draw/looks.h"
 #include "engine/draw/sorting_group.h"
 
 namespace Tarvo {
@@ -58,8 +59,8 @@ void DrawRenderer(Renderer& renderer, Canvas& canvas) {
     const Canvas::Scope scope(canvas);
     canvas.SetTransform(renderer.transform().localToWorld());
     canvas.Tint(renderer.color);
-    if (renderer.material && renderer.material->shader == Material::GRAY_SHADER) canvas.TurnGray();
-    Guarded([&] { renderer.Draw(canvas); });
+    Guarded(
+        [&] { renderer.material ? DrawWithMaterial(renderer, canvas) : renderer.Draw(canvas); });
 }
 
 }  // namespace Tarvo

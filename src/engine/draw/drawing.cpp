@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/log.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/canvas.h"
 #include "engine/draw/draw_order.h"
@@ -30,6 +31,7 @@ void DrawView(const Camera& camera, std::span<Renderer* const> renderers, DrawLi
     for (Renderer* renderer : renderers) {
         if (camera.Sees(renderer->object().layer)) DrawRenderer(*renderer, canvas);
     }
+    Guarded([&] { camera.afterDraw(canvas); });
 }
 
 void DrawViews(std::span<Camera* const> cameras, Vec2i size, DrawList& list) {

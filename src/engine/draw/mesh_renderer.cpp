@@ -12,4 +12,15 @@ void MeshRenderer::Draw(Canvas& canvas) {
     }
 }
 
+Rect MeshRenderer::LocalBounds() const {
+    if (!mesh || mesh->vertices.empty()) return {};
+    Vec2 min = mesh->vertices.front();
+    Vec2 max = min;
+    for (const Vec3& vertex : mesh->vertices) {
+        min = glm::min(min, Vec2(vertex));
+        max = glm::max(max, Vec2(vertex));
+    }
+    return Rect::FromCorners(min, max);
+}
+
 }  // namespace Tarvo

@@ -11,6 +11,7 @@ public:
     MeshPtr mesh;
 
     void Draw(Canvas& canvas) override;
+    Rect LocalBounds() const override;
 };
 
 }  // namespace Tarvo

@@ -30,6 +30,8 @@ public:
     Color color;
     /// Null for the plain look.
     MaterialPtr material;
+    /// Values that hold for this renderer alone, in place of its material's.
+    MaterialProperties properties;
 
     /// The canvas comes with the object's transform and the tint set, and is put back afterwards.
     /// Frames that nobody sees are not drawn, so drawing must change nothing in the scene.

@@ -63,14 +63,22 @@ const Image& Texture::Level(int level) const {
 }
 
 const Texture& Texture::Gray() const {
-    if (grayStamp_ == stamp_) return *gray_;
+    return Derive(gray_, [](Pixel pixel) { return Pixel::From(Grayed(pixel.color())); });
+}
+
+const Texture& Texture::Silhouette() const {
+    return Derive(silhouette_, [](Pixel pixel) { return Pixel{255, 255, 255, pixel.a}; });
+}
+
+const Texture& Texture::Derive(Derived& derived, Pixel (*convert)(Pixel)) const {
+    if (derived.stamp == stamp_) return *derived.texture;
     Image image = Read();
-    for (Pixel& pixel : image.pixels) pixel = Pixel::From(Grayed(pixel.color()));
+    for (Pixel& pixel : image.pixels) pixel = convert(pixel);
     // Rewritten in place, because the list that is being built may already point at it.
-    if (!gray_) gray_ = std::make_unique<Texture>(Image());
-    gray_->Write(image);
-    grayStamp_ = stamp_;
-    return *gray_;
+    if (!derived.texture) derived.texture = std::make_unique<Texture>(Image());
+    derived.texture->Write(image);
+    derived.stamp = stamp_;
+    return *derived.texture;
 }
 
 Image Texture::Load(Image (*convert)(ImageView)) const {

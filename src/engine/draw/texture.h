@@ -41,6 +41,9 @@ public:
     /// The same picture without colour, made when first needed and kept until the pixels change.
     const Texture& Gray() const;
 
+    /// The same shape in plain white, made and kept as `Gray` is.
+    const Texture& Silhouette() const;
+
     /// The finest level worth holding in memory: baked art has more pixels than a screen with
     /// fewer than about one pixel to a design unit can show.
     int FinestLevel(float density) const { return !file_.empty() && density < 0.85f ? 1 : 0; }
@@ -52,6 +55,13 @@ public:
     std::uint32_t stamp() const { return stamp_; }
 
 private:
+    struct Derived {
+        std::unique_ptr<Texture> texture;
+        /// The stamp of the pixels that it was made from.
+        std::uint32_t stamp = 0;
+    };
+
+    const Texture& Derive(Derived& derived, Pixel (*convert)(Pixel)) const;
     Image Load(Image (*convert)(ImageView)) const;
     void NoteChange();
 
@@ -60,9 +70,8 @@ private:
     std::uint32_t id_;
     std::uint32_t stamp_;
     mutable std::array<Image, LEVEL_COUNT> levels_;
-    mutable std::unique_ptr<Texture> gray_;
-    /// The stamp of the pixels that `gray_` was made from.
-    mutable std::uint32_t grayStamp_ = 0;
+    mutable Derived gray_;
+    mutable Derived silhouette_;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -6,6 +6,18 @@
 #include "engine/scene/world.h"
 
 namespace Tarvo {
+namespace {
+
+void Tell(const Ref<SceneObject>& object, void (ITriggerEvents::*event)()) {
+    if (!object) return;
+    std::vector<Ref<Component>> components;
+    for (Component& component : object->components()) components.emplace_back(component);
+    for (const Ref<Component>& component : components) {
+        if (auto* listener = dynamic_cast<ITriggerEvents*>(component.get())) (listener->*event)();
+    }
+}
+
+}  // namespace
 
 Collider* Collider::FirstAlong(Vec3 from, Vec3 to) {
     Collider* first = nullptr;
@@ -21,6 +33,48 @@ Collider* Collider::FirstAlong(Vec3 from, Vec3 to) {
         nearest = *entry;
     }
     return first;
+}
+
+void Collider::OnDisabled() {
+    Delist();
+    SetContacts({});
+}
+
+void Collider::OnFixedStep() {
+    if (!isTrigger && contacts_.empty()) return;
+    std::vector<Contact> contacts;
+    for (Collider* other : allEnabled()) {
+        // Of two triggers the older one keeps their contact, so that it is reported once.
+        const bool isOthers = other->isTrigger && other->creationNumber() < creationNumber();
+        if (!isTrigger || isOthers || &other->object() == &object()) continue;
+        if (Overlap(InWorld(), other->InWorld())) contacts.push_back({other, other->object()});
+    }
+    SetContacts(std::move(contacts));
+}
+
+void Collider::SetContacts(std::vector<Contact> contacts) {
+    const std::vector<Contact> before = std::exchange(contacts_, contacts);
+    const Ref<SceneObject> own = object();
+    const auto report = [&](const auto& those, const auto& notIn, void (ITriggerEvents::*event)()) {
+        for (const Contact& contact : those) {
+            if (std::ranges::find(notIn, contact) != notIn.end()) continue;
+            Tell(own, event);
+            Tell(contact.object, event);
+        }
+    };
+    report(before, contacts, &ITriggerEvents::OnContactEnded);
+    report(contacts, before, &ITriggerEvents::OnContactBegan);
+}
+
+Solid BoxCollider::InWorld() const {
+    const Transform& place = transform();
+    return {place.ToWorld(center), place.rotation(), glm::abs(size * place.scale()) / 2.0F, 0};
+}
+
+Solid SphereCollider::InWorld() const {
+    const Vec3 scale = glm::abs(transform().scale());
+    return {transform().ToWorld(center), transform().rotation(), Vec3(0),
+            radius * std::max({scale.x, scale.y, scale.z})};
 }
 
 std::optional<float> BoxCollider::Entry(Vec3 from, Vec3 to) const {

@@ -1,9 +1,7 @@
 #include <algorithm>
 
 #include "content/theme/builder.h"
-#include "content/theme/languages.h"
 #include "engine/draw/atlas.h"
-#include "engine/scene/scenes.h"
 #include "engine/widgets/bars/progress_bar.h"
 #include "engine/widgets/toggle.h"
 #include "engine/widgets/widget_panel.h"
@@ -12,30 +10,18 @@
 #include "storage/game/constants.h"
 #include "storage/game/game_data.h"
 #include "storage/settings/game_settings.h"
-#include "ui/localization/language_settings.h"
 
 namespace Tarvo {
 namespace {
 
 /// A sheet is 1280 design units high and as wide as its shape makes it.
 Exhibit Sheet(Vec2i pixels, void (*fill)(const Builder&)) {
-    const auto start = [fill](Engine& engine) {
-        RegisterLanguages();
-        LanguageSettings::Init();
-        Scenes::Register("Sheet", [fill](SceneObject& root) {
-            root.Add<WidgetPanel>();
-            root.Add<WidgetRoot>();
-            fill(Builder(root));
-        });
-        engine.Launch("Sheet");
+    const auto build = [fill](SceneObject& root) {
+        root.Add<WidgetPanel>();
+        root.Add<WidgetRoot>();
+        fill(Builder(root));
     };
-    return {[](Driver& driver) { driver.RunFrames(2); }, start, pixels};
-}
-
-/// The middle of a cell in a grid that is centered on the sheet and filled row by row.
-Vec2 Cell(int index, Vec2i grid, Vec2 pitch) {
-    const Vec2 cell(index % grid.x, index / grid.x);
-    return (cell - Vec2(grid - 1) / 2.0F) * pitch * Vec2(1, -1);
+    return {[](Driver& driver) { driver.RunFrames(2); }, SceneOfItsOwn(build), pixels};
 }
 
 void FillBlocks(const Builder& sheet) {
@@ -47,12 +33,12 @@ void FillBlocks(const Builder& sheet) {
 
     int cell = 0;
     for (; cell < GameSettings::instance().unitSpriteLimit; ++cell) {
-        sheet.Crate(Cell(cell, GRID, PITCH), SIDE, cell + 1);
+        sheet.Crate(GridCell(cell, GRID, PITCH), SIDE, cell + 1);
     }
     for (const char* name :
          {"Crate_Coin", "Crate_Chest", "Crate_Bomb", "Crate_LevelUp", "Crate_LevelUpTop",
           "crate_target", "SkillCoin", "SkillBomb", "SkillLevelup", "SkillShake"}) {
-        sheet.Icon(name, Cell(cell++, GRID, PITCH), SIDE);
+        sheet.Icon(name, GridCell(cell++, GRID, PITCH), SIDE);
     }
 }
 
@@ -60,7 +46,8 @@ void FillCharacters(const Builder& sheet, int first, int last, Vec2i grid, float
                     std::string (*spriteName)(int)) {
     sheet.Band("wall", {0}, {1});
     for (int id = first; id <= last; ++id) {
-        const Builder place = sheet.Group("Place", Cell(id - first, grid, Vec2(230, 290) * scale));
+        const Builder place =
+            sheet.Group("Place", GridCell(id - first, grid, Vec2(230, 290) * scale));
         place.object().transform().SetLocalScale(Vec3(scale));
         place.Sprite(spriteName(id), {0, 16});
         place.Sprite("ledge", {0, -104}, {216, 28});

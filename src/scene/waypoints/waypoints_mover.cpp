@@ -1,0 +1,190 @@
+#include "scene/waypoints/waypoints_mover.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/log.h"
+#include "engine/base/time.h"
+#include "engine/math/direction.h"
+#include "engine/routine/call_after.h"
+
+namespace Tarvo::Waypoints {
+namespace {
+
+/// Ends an update on a path that has next to no length.
+constexpr int MAX_LEGS_PER_UPDATE = 256;
+
+/// The share of the first leg that a mover looks ahead to face the right way from the start.
+constexpr float FIRST_GLANCE = 0.01F;
+
+}  // namespace
+
+void WaypointsMover::SetSpeed(float speed) {
+    CatchUp();
+    speed_ = speed;
+}
+
+void WaypointsMover::Go(Path& newPath, int startWaypointIndex) {
+    startWaypoint = newPath.waypoints.at(startWaypointIndex);
+    path = newPath;
+    Run();
+}
+
+void WaypointsMover::Run() {
+    delay_.Stop();
+    if (!path || path->waypoints.empty()) {
+        StopRunning();
+        return Log::Error("\"{}\" has no waypoint to start at", name());
+    }
+    passedWaypointsCount_ = 0;
+    isForwardDirection_ = true;
+    traveled_ = 0;
+    targetIndex_ = path->GetIndex(startWaypoint);
+    StartRunning();
+    transform().SetPosition(path->CapturePosition(*this, targetIndex_));
+    if (OnWaypointReached()) UpdateMovement();
+}
+
+void WaypointsMover::Pause() {
+    if (isPaused_) return;
+    CatchUp();
+    isPaused_ = true;
+    OnPause();
+}
+
+void WaypointsMover::Resume() {
+    if (!isPaused_) return;
+    CatchUp();
+    isPaused_ = false;
+    OnResume();
+}
+
+void WaypointsMover::OnCreated() {
+    startScale_ = transform().localScale();
+    if (path) Run();
+}
+
+void WaypointsMover::SetRotationAngle(float angle) {
+    transform().SetEulerAngles({0, 0, angle});
+}
+
+void WaypointsMover::OnUpdate() {
+    if (!isRunning_ || isPaused_) return;
+    if (!path || path->waypoints.empty()) return StopRunning();
+    CatchUp();
+    UpdateMovement();
+    AlignToDirection();
+    UpdateFlips();
+}
+
+void WaypointsMover::CatchUp() {
+    const double elapsed = Time::now() - std::exchange(caughtUpAt_, Time::now());
+    if (isRunning_ && !isPaused_ && speed_ > 0) traveled_ += elapsed * speed_;
+}
+
+void WaypointsMover::UpdateMovement() {
+    for (int legs = 0; traveled_ > legLength_; ++legs) {
+        if (legs == MAX_LEGS_PER_UPDATE) {
+            traveled_ = 0;
+            break;
+        }
+        MoveAlongLeg(1);
+        traveled_ -= legLength_;
+        if (!OnWaypointReached()) return;
+    }
+    MoveAlongLeg(legLength_ > 0 ? float(traveled_ / legLength_) : 0);
+}
+
+void WaypointsMover::MoveAlongLeg(float share) {
+    const Vec3 point = path->GetPoint(*this, share);
+    direction_ = DirectionOf(point - transform().position());
+    UpdatePoint(point);
+}
+
+bool WaypointsMover::OnWaypointReached() {
+    if (!path->HasDelay(targetIndex_)) return StartNextLeg();
+    StopRunning();
+    delay_ = StartRoutine(
+        CallAfter(Seconds(path->GetDelay(targetIndex_)), {this, &WaypointsMover::OnDelayOver}));
+    return false;
+}
+
+void WaypointsMover::OnDelayOver() {
+    if (!path) return;
+    StartRunning();
+    if (StartNextLeg()) UpdateMovement();
+}
+
+bool WaypointsMover::StartNextLeg() {
+    if (loopType == LoopType::Loop && IsAtLastWaypoint() && targetIndex_ != 0) {
+        targetIndex_ = 0;
+        traveled_ = 0;
+        ++passedWaypointsCount_;
+        transform().SetPosition(path->CapturePosition(*this, 0));
+        return OnWaypointReached();
+    }
+    const bool isFinished = IsAtEndOfRun();
+    if (loopType == LoopType::PingPong) TurnAtEnds();
+    MoveTargetIndexToNext();
+    path->StartNextPart(*this, previousTargetIndex_, targetIndex_, isForwardDirection_);
+    legLength_ = path->GetLength(*this, previousTargetIndex_, targetIndex_, isForwardDirection_);
+    caughtUpAt_ = Time::now();
+
+    if (passedWaypointsCount_ == 1 && alignToDirection) {
+        direction_ = DirectionOf(path->GetPoint(*this, FIRST_GLANCE) - transform().position());
+        AlignToDirection();
+    }
+    if (isFinished) Finish();
+    return !isFinished;
+}
+
+bool WaypointsMover::IsAtLastWaypoint() const {
+    return !path->isClosed && targetIndex_ + 1 == path->waypointsCount();
+}
+
+bool WaypointsMover::IsAtEndOfRun() const {
+    const bool hasGoneRound = path->isClosed && targetIndex_ == 0 && passedWaypointsCount_ > 0;
+    return loopType == LoopType::Once && (hasGoneRound || IsAtLastWaypoint());
+}
+
+void WaypointsMover::TurnAtEnds() {
+    if (targetIndex_ == 0) {
+        if (passedWaypointsCount_ > 0) isForwardDirection_ = !isForwardDirection_;
+    } else if (IsAtLastWaypoint()) {
+        isForwardDirection_ = false;
+    }
+}
+
+void WaypointsMover::MoveTargetIndexToNext() {
+    const int count = path->waypointsCount();
+    previousTargetIndex_ = targetIndex_;
+    targetIndex_ = (targetIndex_ + count + (isForwardDirection_ ? 1 : -1)) % count;
+    ++passedWaypointsCount_;
+}
+
+// The listeners come last, so that they can send the mover on another run.
+void WaypointsMover::Finish() {
+    MoveAlongLeg(traveled_ < legLength_ ? float(traveled_ / legLength_) : 0);
+    StopRunning();
+    if (destroyWhenFinished) object().Destroy();
+    onFinished_.Dispatch(*this);
+}
+
+void WaypointsMover::AlignToDirection() {
+    if (!alignToDirection || direction_ == Vec3(0)) return;
+    const float angle = glm::degrees(std::atan2(std::abs(direction_.y), direction_.x));
+    SetRotationAngle((direction_.y > 0 ? angle : -angle) + rotationOffset);
+}
+
+void WaypointsMover::UpdateFlips() {
+    for (const int axis : {0, 1}) {
+        if (!(axis == 0 ? useFlipX : useFlipY)) continue;
+        Vec2 scale = transform().localScale();
+        const float facing = startScale_[axis] >= 0 ? scale[axis] : -scale[axis];
+        if (facing * direction_[axis] >= 0) continue;
+        scale[axis] = -scale[axis];
+        transform().SetLocalScale({scale, 0});
+    }
+}
+
+}  // namespace Tarvo::Waypoints

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <optional>
+
+#include "core/messaging/relay.h"
+#include "scene/waypoints/path.h"
+
+namespace Tarvo::Waypoints {
+
+/// At the end of an open path, `Loop` jumps back to the first waypoint.
+enum class LoopType { Once, Loop, PingPong };
+
+/// Moves its object along a path at a steady speed, in scaled time. With a path it sets out as soon
+/// as it is created.
+class WaypointsMover : public Component {
+public:
+    static constexpr float INITIAL_SPEED = 0.139139F;
+
+    /// For tools that show the path.
+    std::optional<PathData> pathData;
+    Ref<Path> path;
+    /// The first waypoint, unless this is another of the path's.
+    Ref<Transform> startWaypoint;
+    LoopType loopType = LoopType::Loop;
+    bool destroyWhenFinished = false;
+    /// Turns the object's x axis into its motion, and then on by `rotationOffset` degrees.
+    bool alignToDirection = false;
+    float rotationOffset = 0;
+    /// Mirrors the object while it moves left, or down.
+    bool useFlipX = false;
+    bool useFlipY = false;
+
+    /// In world units per second; at 0 or less the mover stands still.
+    float speed() const { return speed_; }
+    void SetSpeed(float speed);
+
+    /// Of the latest step; zero when there was none.
+    Vec3 direction() const { return direction_; }
+    bool isRunning() const { return isRunning_; }
+
+    /// The end of a `Once` run.
+    RelayLink<WaypointsMover&>& onFinished() { return onFinished_.link(); }
+
+    void Go(Path& newPath, int startWaypointIndex = 0);
+    void Go(Path& newPath, Transform& start) { Go(newPath, newPath.GetIndex(start)); }
+
+    /// Starts afresh at `startWaypoint`; logs an error when there is no waypoint to start at.
+    void Run();
+
+    /// The wait at a waypoint goes on during a pause.
+    void Pause();
+    void Resume();
+    bool IsPaused() const { return isPaused_; }
+
+protected:
+    void OnCreated() override;
+    void OnFrame() override { OnUpdate(); }
+
+    virtual void StartRunning() { isRunning_ = true; }
+    virtual void StopRunning() { isRunning_ = false; }
+    virtual void OnPause() {}
+    virtual void OnResume() {}
+    virtual void SetRotationAngle(float angle);
+    virtual void UpdatePoint(Vec3 point) { transform().SetPosition(point); }
+
+    void OnUpdate();
+
+private:
+    /// Adds the way made since the last call to `traveled_`.
+    void CatchUp();
+    void UpdateMovement();
+    void MoveAlongLeg(float share);
+
+    /// These two tell whether the mover goes on at once.
+    bool OnWaypointReached();
+    bool StartNextLeg();
+    void OnDelayOver();
+
+    bool IsAtLastWaypoint() const;
+    bool IsAtEndOfRun() const;
+    void TurnAtEnds();
+    void MoveTargetIndexToNext();
+    void Finish();
+
+    void AlignToDirection();
+    void UpdateFlips();
+
+    float speed_ = INITIAL_SPEED;
+    Vec3 direction_{0};
+    Vec2 startScale_{1};
+    Relay<WaypointsMover&> onFinished_;
+
+    int previousTargetIndex_ = 0;
+    int targetIndex_ = 0;
+    int passedWaypointsCount_ = 0;
+    bool isForwardDirection_ = true;
+    bool isRunning_ = false;
+    bool isPaused_ = false;
+
+    float legLength_ = 0;
+    /// From the start of the leg, as it was at `caughtUpAt_`.
+    double traveled_ = 0;
+    double caughtUpAt_ = 0;
+    RoutineHandle delay_;
+};
+
+}  // namespace Tarvo::Waypoints

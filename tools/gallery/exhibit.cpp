@@ -1,0 +1,25 @@
+#include "gallery/exhibit.h"
+
+#include "content/theme/languages.h"
+#include "content/units/units.h"
+#include "engine/scene/scenes.h"
+#include "ui/localization/language_settings.h"
+
+namespace Tarvo {
+
+Driver::Starter SceneOfItsOwn(std::function<void(SceneObject&)> build) {
+    return [build](Engine& engine) {
+        RegisterLanguages();
+        LanguageSettings::Init();
+        RegisterUnits();
+        Scenes::Register("Sheet", build);
+        engine.Launch("Sheet");
+    };
+}
+
+Vec2 GridCell(int index, Vec2i grid, Vec2 pitch) {
+    const Vec2 cell(index % grid.x, index / grid.x);
+    return (cell - Vec2(grid - 1) / 2.0F) * pitch * Vec2(1, -1);
+}
+
+}  // namespace Tarvo
