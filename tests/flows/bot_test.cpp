@@ -69,6 +69,19 @@ TEST_F(BotTest, ANewPlayerClearsStagesAndEveryTurnLeavesTheBoardInOrder) {
     EXPECT_GE(data().GetLastClearedGoal(), 6);
 }
 
+TEST_F(BotTest, TheBoardCommandsCheckWhatTheyAreAskedAndTheBotKeepsToItsFrames) {
+    EXPECT_THROW(driver.TapCell(0, 0), DriverError) << "no board yet";
+    Load("", "0:1");
+    EXPECT_THROW(driver.TapCell(5, 0), DriverError);
+    EXPECT_THROW(driver.TapCell(0, -1), DriverError);
+
+    for (const int frames : {0, 1, 12, 13, 14, 101}) {
+        const std::int64_t before = driver.frame();
+        driver.PlayByItself(frames);
+        EXPECT_EQ(driver.frame() - before, frames);
+    }
+}
+
 TEST(BotProgramTest, TheSameSeedPlaysTheSameGame) {
     const auto statusAfterPlaying = [](int seed) {
         const TempFolder folder;

@@ -327,7 +327,7 @@ private:
     void DismissLevelUpTutorial();
     bool isPointerShown() const;
     void UpdateTutorialState();
-    bool CanUnlockShop() const;
+    bool CanUnlockShop();
     bool UpdateShopTutorialState(bool canUnlockShop, bool canInteraction);
     void UpdateLevelUpTutorialState(bool canLevelUp);
 
@@ -374,6 +374,8 @@ private:
     std::vector<TutorialStep> pendingTutorialSteps_;
     bool needShopTutorial_ = false;
     bool needLevelUpTutorial_ = false;
+    std::optional<int> coinsAtChefCheck_;
+    bool canBuyChef_ = false;
 
     bool isInitializedSocial_ = false;
     bool socialConnectWithUIBlocker_ = false;

@@ -66,10 +66,15 @@ void PanelGame::UpdateTutorialState() {
     if (canInteraction && !pointsAtShop) UpdateLevelUpTutorialState(CanLevelUp());
 }
 
-bool PanelGame::CanUnlockShop() const {
-    bool canUnlock = !needShopTutorial_;
-    if (!canUnlock) Guarded([&] { canUnlock = GameData::instance().CheckHasBuyableChef(); });
-    return canUnlock;
+/// Until the first visit a chef's price stays put, so it is looked up only when the coins change.
+bool PanelGame::CanUnlockShop() {
+    if (!needShopTutorial_) return true;
+    GameData& data = GameData::instance();
+    if (std::exchange(coinsAtChefCheck_, data.GetCoin()) != data.GetCoin()) {
+        canBuyChef_ = false;
+        Guarded([&] { canBuyChef_ = data.CheckHasBuyableChef(); });
+    }
+    return canBuyChef_;
 }
 
 /// Returns whether the pointer was put up.
