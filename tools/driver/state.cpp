@@ -40,12 +40,17 @@ JsonMap PublishedData() {
 
 JsonMap DescribeState(const Driver& driver) {
     return {
-        {"frame", driver.frame()},           {"scene", Scenes::activeName()},
-        {"panels", ToList(OpenPanels())},    {"buttons", ButtonNames()},
-        {"labels", ToList(VisibleLabels())}, {"canSteer", CanSteer()},
+        {"frame", driver.frame()},
+        {"scene", Scenes::activeName()},
+        {"panels", ToList(OpenPanels())},
+        {"buttons", ButtonNames()},
+        {"labels", ToList(VisibleLabels())},
+        {"canSteer", CanSteer()},
         {"status", GameData::GetGameData()},
-        {"data", PublishedData()},           {"objects", World::instance().CountObjects()},
-        {"errors", Log::errorCount()},       {"quitting", Engine::isQuitting()},
+        {"data", PublishedData()},
+        {"objects", World::instance().CountObjects()},
+        {"errors", Log::errorCount()},
+        {"quitting", Engine::isQuitting()},
     };
 }
 
