@@ -1,6 +1,7 @@
 #include "board/environment/game_environment.h"
 #include "board/environment/goal_unit.h"
 #include "board/environment/next_unit.h"
+#include "engine/draw/sprite_renderer.h"
 #include "engine/tween/tweens.h"
 #include "scene/objects/transform_extension.h"
 #include "ui/feedback/sound_util.h"
@@ -10,10 +11,13 @@ namespace Tarvo {
 void GameEnvironment::ShowTutorial(int index) {
     HideTutorial();
     tutorials.at(index)->SetActive(true);
+    // On a tall screen the tutorial's card would cover only the chef's upper half.
+    nextUnit->sprChef->SetEnabled(false);
 }
 
 void GameEnvironment::HideTutorial() {
     for (const auto& page : tutorials) page->SetActive(false);
+    nextUnit->sprChef->SetEnabled(true);
 }
 
 void GameEnvironment::ToggleArrows(bool enabled) {

@@ -3,6 +3,7 @@
 #include "content/panels/panels.h"
 #include "content/stand_ins/stand_ins.h"
 #include "content/theme/dialog.h"
+#include "core/numbers/numeric_extension.h"
 #include "core/text/format.h"
 #include "engine/host/game_service.h"
 #include "engine/host/host.h"
@@ -44,7 +45,7 @@ void AddScores(const Builder& dialog, const std::optional<ScorePage>& page) {
         row.Badge(ToText(score.rank), {-214, 2}, 56, score.rank == 1 ? "badge_red" : "badge_blue");
         row.Line("@ranking.you", {-80, 2}, TextStyles::Aligned(TextAlign::Left, TextStyles::Body()),
                  180);
-        row.Line(Format("{0:N0}", score.value), {124, 2},
+        row.Line(NumericExtension::FormatNumber(static_cast<int>(score.value)), {124, 2},
                  TextStyles::Aligned(TextAlign::Right, TextStyles::Number(38, Palette::YELLOW)),
                  230);
     }

@@ -10,6 +10,7 @@ namespace {
 void ReachTitle(Driver& driver) {
     driver.Set("_AGREEMENT_SHOW", 1);
     driver.Set("_COIN", 1250);
+    driver.Set("_SCORE_BEST", 12905);
     driver.RunFrames(200);
 }
 
