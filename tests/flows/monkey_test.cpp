@@ -74,8 +74,9 @@ TEST_P(MonkeyTest, NothingBreaksAndSomethingAlwaysTakesInput) {
             RunUntil([] { return !ReachableButtons().empty(); }, "any button");
 
         EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
-        for (const auto type : {ProductItemType::coin, ProductItemType::bomb,
-                                ProductItemType::levelUp, ProductItemType::shuffle}) {
+        EXPECT_GE(GameData::instance().GetCoin(), 0);
+        for (const auto type :
+             {ProductItemType::bomb, ProductItemType::levelUp, ProductItemType::shuffle}) {
             EXPECT_GE(GameData::instance().GetItem(type), 0);
         }
     }

@@ -1,4 +1,6 @@
+#include "app/dialogs/rewards/chest_panels.h"
 #include "board/environment/game_environment.h"
+#include "engine/widgets/label_widget.h"
 #include "support/board_test.h"
 
 namespace Tarvo {
@@ -137,6 +139,31 @@ TEST_F(TurnTest, TheGameKeepsItsPace) {
 
     RunUntil([] { return falling().y() == 1; }, "the first row");
     EXPECT_NEAR(secondsUntil([] { return falling().y() == 4; }), 3, 0.1);
+}
+
+TEST_F(TurnTest, AChestFromTheBoardAndItsExtraPayWhatTheyShow) {
+    const auto stock = [] {
+        using enum ProductItemType;
+        int total = data().GetCoin();
+        for (const auto type : {bomb, levelUp, shuffle}) total += data().GetItem(type);
+        return total;
+    };
+    const auto shownBy = [this](const char* panel) {
+        WaitForPanel(panel);
+        const auto chest = UINavigationController::instance()->topPanel().As<ChestPanelBase>();
+        return std::stoi(chest->lblAmount->text());
+    };
+    Load("-12;1:0:6", "0:1");
+    int expected = stock();
+
+    driver.TapCell(0, 3);
+    expected += shownBy("reward_chest");
+    Click("btnAd");
+    WatchVideo();
+    expected += shownBy("reward_chest_more");
+    Click("btnClose");
+    WaitUntilSteerable();
+    EXPECT_EQ(stock(), expected);
 }
 
 TEST_F(TurnTest, AChestComesAfterItsTimeOfPlayAndOpensAfterTheTurn) {

@@ -6,8 +6,9 @@ namespace Tarvo {
 
 void BuildSocialLogin(SceneObject& root) {
     const Popup popup(root.Add<PanelSocialLogin>());
-    popup.Spinner({0, 50});
-    popup.Text("@social_login.waiting", {0, -60}, TextStyles::Loud(36));
+    popup.Sprite("frame", {}, {440, 280});
+    popup.Spinner({0, 36});
+    popup.Line("@social_login.waiting", {0, -50}, TextStyles::Body(), 360);
 }
 
 }  // namespace Tarvo
