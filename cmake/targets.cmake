@@ -22,7 +22,7 @@ tarvo_precompiled_headers(tarvo_headers)
 # Gives `target` every source file below `folder`.
 function(tarvo_add_sources target folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
-    target_sources(${target} PRIVATE ${sources} ${PROJECT_BINARY_DIR}/empty.cpp)
+    target_sources(${target} PRIVATE ${sources})
 endfunction()
 
 # Makes the library tarvo_<folder>; the further arguments are those of target_link_libraries.

@@ -46,6 +46,16 @@ Ref<UnitBase> GameModel::GetUnitByHash(int hash) const {
     return found == units.end() ? Ref<UnitBase>() : *found;
 }
 
+GameModel::Units GameModel::UnitsOnGrid() const {
+    Units found;
+    for (int y = 0; y < rows(); ++y) {
+        for (int x = 0; x < cols(); ++x) {
+            if (const Ref<UnitBase> unit = GetUnit(x, y)) found.push_back(unit);
+        }
+    }
+    return found;
+}
+
 bool GameModel::IsBlocked(int x, int y, bool exceptItems) const {
     if (!exceptItems) return GetCell(x, y) > 0;
     const Ref<UnitBase> unit = GetUnit(x, y);
@@ -129,12 +139,7 @@ void GameModel::ReorderUnits(const Ref<UnitBase>& topUnit, bool calcNewOrder) {
 }
 
 void GameModel::CalcActionIds() {
-    Units resting;
-    for (int y = 0; y < rows(); ++y) {
-        for (int x = 0; x < cols(); ++x) {
-            if (const Ref<UnitBase> unit = GetUnit(x, y)) resting.push_back(unit);
-        }
-    }
+    Units resting = UnitsOnGrid();
     std::ranges::stable_sort(resting, std::greater(),
                              [](const auto& unit) { return unit->actionId(); });
     int id = 0;

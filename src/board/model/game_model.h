@@ -50,6 +50,8 @@ public:
     void ClearGrid();
     Ref<UnitBase> GetUnitByHash(int hash) const;
     Ref<UnitBase> GetUnit(int x, int y) const { return GetUnitByHash(GetCell(x, y)); }
+    /// From the top row down and from the left.
+    Units UnitsOnGrid() const;
 
     int GetGridX(float x) const { return env->GetGridX(x); }
     int GetGridY(float y, bool forceCeil) const { return env->GetGridY(y, forceCeil); }

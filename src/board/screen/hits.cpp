@@ -90,10 +90,11 @@ void PanelGame::ForceKill(Unit item, Unit target) {
         BlowUp(target, VfxUIEffectType::Bomb);
     } else {
         Units blasted{target};
-        std::ranges::copy_if(UnitsOnGrid(), std::back_inserter(blasted), [&](const Unit& unit) {
-            return unit != target && IsBlock(unit) && unit->level() == target->level() &&
-                   !unit->isMoving();
-        });
+        std::ranges::copy_if(model_->UnitsOnGrid(), std::back_inserter(blasted),
+                             [&](const Unit& unit) {
+                                 return unit != target && IsBlock(unit) &&
+                                        unit->level() == target->level() && !unit->isMoving();
+                             });
         for (const Unit& block : blasted) {
             BlowUp(block, block == target ? VfxUIEffectType::Bomb : VfxUIEffectType::BombOther);
         }

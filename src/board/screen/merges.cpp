@@ -28,7 +28,7 @@ int ActionIdOf(const Ref<UnitBase>& unit) {
 
 /// Gives every resting unit its chance to act. Returns whether any did.
 bool PanelGame::CheckHit() {
-    Units units = UnitsOnGrid();
+    Units units = model_->UnitsOnGrid();
     SortByActionId(units, ActionIdOf);
     if (CheckMerge(units)) SortByActionId(units, ActionIdOf);
 

@@ -223,7 +223,6 @@ private:
     void ReleaseScreen();
     void EndTurn(TurnCause cause);
     bool DropUnit();
-    Units UnitsOnGrid() const;
     Routine WaitEndOfMovingAsync();
     Routine WaitFirstEndOfMovingAsync();
     void ClearRemovedUnits();

@@ -148,7 +148,7 @@ void PanelGame::EndTurn(TurnCause cause) {
 bool PanelGame::DropUnit() {
     ClearTouch();
     std::vector<UnitData> cells;
-    for (const Unit& unit : UnitsOnGrid()) cells.push_back(unit->ToUnitData());
+    for (const Unit& unit : model_->UnitsOnGrid()) cells.push_back(unit->ToUnitData());
 
     const std::vector<Fall> falls = PlanFalls(std::move(cells), boardSize());
     for (const Fall& fall : falls) {
@@ -160,17 +160,6 @@ bool PanelGame::DropUnit() {
         unit->MoveTo({model_->GetRealX(fall.x), model_->GetRealY(fall.toY), 0}, bounce);
     }
     return !falls.empty();
-}
-
-/// From the top row down and from the left.
-PanelGame::Units PanelGame::UnitsOnGrid() const {
-    Units units;
-    for (int y = 0; y < env->gridRows; ++y) {
-        for (int x = 0; x < env->gridCols; ++x) {
-            if (const Unit unit = model_->GetUnit(x, y)) units.push_back(unit);
-        }
-    }
-    return units;
 }
 
 /// A dialog on top holds the turn up too: what the turn set moving next would not be paused.

@@ -113,9 +113,6 @@ void UIPanelController::Close(bool closeImmediate) {
             box->SetEnabled(false);
     }
     for (const Ref<WidgetTweener>& tweener : uiTweeners_) tweener->PlayReverse();
-    if (auto* fade = backdropWidget_ ? backdropWidget_->object().Get<WidgetTweener>() : nullptr) {
-        fade->PlayReverse();
-    }
     uiTweeners_.front()->onFinished.AddOnce({this, &UIPanelController::CompleteClosing});
 }
 
