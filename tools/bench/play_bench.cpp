@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include <SDL.h>
+
 #include "bench/allocation_counter.h"
 #include "driver/bot.h"
 #include "driver/driver.h"
@@ -9,6 +11,9 @@
 #include "engine/draw/drawing.h"
 #include "engine/draw/screen.h"
 #include "engine/raster/batcher.h"
+#include "platform/desktop/window.h"
+#include "platform/display/presenter.h"
+#include "platform/system/environment.h"
 #include "platform/system/temp_folder.h"
 #include "storage/game/game_data.h"
 
@@ -34,10 +39,13 @@ double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-/// Times whole frames, the store's commit included, up to their draw calls.
+/// Times whole frames, the store's commit included, up to their draw calls, or up to the picture
+/// in a window when there is a presenter.
 class FrameMeter {
 public:
-    FrameMeter() { milliseconds_.reserve(1 << 16); }
+    explicit FrameMeter(Presenter* presenter = nullptr) : presenter_(presenter) {
+        milliseconds_.reserve(1 << 16);
+    }
 
     template <class RunFrame>
     void Measure(RunFrame runFrame) {
@@ -45,17 +53,31 @@ public:
         runFrame();
         Drawing::BuildList(list_, Screen::size());
         mostDrawCalls_ = std::max(mostDrawCalls_, batcher_.Group(list_).size());
+        if (presenter_) {
+            SDL_PumpEvents();
+            presenter_->Present(list_);
+        }
         milliseconds_.push_back(SecondsSince(start) * 1000);
     }
 
     double Percentile(std::size_t percent) {
         std::ranges::sort(milliseconds_);
-        return milliseconds_.at(milliseconds_.size() * percent / 100);
+        return milliseconds_.at(
+            std::min(milliseconds_.size() * percent / 100, milliseconds_.size() - 1));
     }
 
     std::size_t mostDrawCalls() const { return mostDrawCalls_; }
 
+    void Clear() { milliseconds_.clear(); }
+
+    /// The frames that took longer than a beat of 60 a second.
+    double lateFrames() const {
+        return double(
+            std::ranges::count_if(milliseconds_, [](double ms) { return ms > 1000.0 / 60; }));
+    }
+
 private:
+    Presenter* presenter_;
     DrawList list_;
     Batcher batcher_;
     std::vector<double> milliseconds_;
@@ -63,12 +85,12 @@ private:
 };
 
 /// A block falls for a while over a full board, is dropped, and merges four times.
-void MeasureFullBoard(Driver& driver, benchmark::State& state) {
+void MeasureFullBoard(Driver& driver, benchmark::State& state, Presenter* presenter = nullptr) {
     constexpr int ROUNDS = 30;
     constexpr int FALLING_FRAMES = 50;
     GameData::instance().SetLastClearedGoal(10);
 
-    FrameMeter meter;
+    FrameMeter meter(presenter);
     const auto run = [&](int frames) {
         for (int i = 0; i < frames; ++i) meter.Measure([&] { driver.RunFrames(); });
     };
@@ -86,11 +108,30 @@ void MeasureFullBoard(Driver& driver, benchmark::State& state) {
         meter.Measure([&] { driver.Press(driver.CellPoint(2, 3)); });
         meter.Measure([&] { driver.Release(); });
         run(180);
+        // In a window, the first chain also waits for the pictures that it is the first to show.
+        if (round == 0 && presenter) meter.Clear();
+    }
+    if (presenter) {
+        state.counters["windowP99Ms"] = meter.Percentile(99);
+        state.counters["windowLateFrames"] = meter.lateFrames();
+        return;
     }
     state.counters["medianMs"] = meter.Percentile(50);
     state.counters["p99Ms"] = meter.Percentile(99);
     state.counters["drawCalls"] = double(meter.mostDrawCalls());
     state.counters["fallAllocations"] = double(allocations) / ((ROUNDS - 1) * FALLING_FRAMES);
+}
+
+/// The same chains shown in a window of the driver's size, through the engine's own rasteriser,
+/// as the game draws without a graphics card. Only where there is a display.
+void MeasureFullBoardInWindow(Driver& driver, benchmark::State& state) {
+    if (Environment::Variable("DISPLAY").empty()) return;
+    const Window window(driver.host().assetFolder() / "icon.png");
+    const Vec2i size = Screen::size();
+    SDL_SetWindowSize(window.get(), size.x, size.y);
+    SDL_ShowWindow(window.get());
+    const std::unique_ptr<Presenter> presenter = MakeSoftwarePresenter(window.get());
+    MeasureFullBoard(driver, state, presenter.get());
 }
 
 /// How many times faster than real time the bot plays.
@@ -111,6 +152,7 @@ void Play(benchmark::State& state) {
     for (auto _ : state) {
         while (!CanSteer()) Bot::Step(driver);
         MeasureFullBoard(driver, state);
+        MeasureFullBoardInWindow(driver, state);
         MeasureBot(driver, state);
     }
 }

@@ -170,6 +170,8 @@ private:
     void OnRowPassed();
     void CollectDownTo(int row);
     void Vanish(Tween motion, Action onFinished);
+    /// Slides and shrinks at once, and then vanishes.
+    void SlideAndShrink(Tween slide, Tween shrink, Action onFinished);
 
     static inline int nextHash_ = 1;
     static inline int nextActionId_ = 1;

@@ -139,13 +139,16 @@ void UnitBase::Vanish(Tween motion, Action onFinished) {
                  }});
 }
 
+void UnitBase::SlideAndShrink(Tween slide, Tween shrink, Action onFinished) {
+    Vanish(Tweens::Sequence(*this).Append(slide).Join(shrink), std::move(onFinished));
+}
+
 void UnitBase::MergeTo(Vec3 pos, Action onFinished) {
-    const Tween move = Tweens::LocalMove(transform(), Vec2(pos), tweenMergeMoveDuration);
-    const Tween shrink = Tweens::Scale(transform(), tweenMergeScale, tweenMergeScaleDuration);
-    Vanish(Tweens::Sequence(*this)
-               .Append(move.SetEase(tweenMergeMoveEase))
-               .Join(shrink.SetEase(tweenMergeScaleEase)),
-           std::move(onFinished));
+    SlideAndShrink(Tweens::LocalMove(transform(), Vec2(pos), tweenMergeMoveDuration)
+                       .SetEase(tweenMergeMoveEase),
+                   Tweens::Scale(transform(), tweenMergeScale, tweenMergeScaleDuration)
+                       .SetEase(tweenMergeScaleEase),
+                   std::move(onFinished));
 }
 
 void UnitBase::Kill(float delay, Action onFinished) {
@@ -154,12 +157,11 @@ void UnitBase::Kill(float delay, Action onFinished) {
 }
 
 void UnitBase::Kill(Vec3 pos, Action onFinished) {
-    const Tween move = Tweens::LocalMove(transform(), Vec2(pos), tweenKillMoveDuration);
-    const Tween shrink = Tweens::Scale(transform(), tweenKillScale, tweenKillScaleDuration);
-    Vanish(Tweens::Sequence(*this)
-               .Append(move.SetEase(tweenKillMoveEase))
-               .Join(shrink.SetEase(tweenKillScaleEase)),
-           std::move(onFinished));
+    SlideAndShrink(
+        Tweens::LocalMove(transform(), Vec2(pos), tweenKillMoveDuration).SetEase(tweenKillMoveEase),
+        Tweens::Scale(transform(), tweenKillScale, tweenKillScaleDuration)
+            .SetEase(tweenKillScaleEase),
+        std::move(onFinished));
 }
 
 void UnitBase::PauseTween() {

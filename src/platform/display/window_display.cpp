@@ -1,10 +1,13 @@
 #include "platform/display/window_display.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <SDL.h>
 
+#include "engine/base/log.h"
 #include "platform/display/presenter.h"
+#include "platform/system/process.h"
 
 namespace Tarvo {
 namespace {
@@ -49,6 +52,9 @@ bool WindowDisplay::visible() const {
 
 void WindowDisplay::Present(const DrawList& list) {
     presenter_->Present(list);
+    if (!std::exchange(presented_, true)) {
+        Log::Info("The first picture is shown {} ms after the start", ProcessAge().count());
+    }
     needsRepaint_ = false;
 }
 

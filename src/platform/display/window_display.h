@@ -28,6 +28,7 @@ private:
     SDL_Window* window_;
     std::unique_ptr<Presenter> presenter_;
     bool needsRepaint_ = true;
+    bool presented_ = false;
 };
 
 }  // namespace Tarvo

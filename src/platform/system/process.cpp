@@ -2,12 +2,18 @@
 
 #include <array>
 #include <cerrno>
+#include <cmath>
+#include <ctime>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <system_error>
 
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/system/file_descriptor.h"
 
@@ -85,6 +91,23 @@ ProgramOutput RunProcess(const std::string& program, const std::vector<std::stri
     ProgramOutput result = Drain(output.reader, errors.reader);
     while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) continue;
     return result;
+}
+
+std::chrono::milliseconds ProcessAge() {
+    // The start time is the 22nd field of the process's status line, after a name in brackets
+    // that may hold spaces.
+    std::ifstream file("/proc/self/stat");
+    const std::string status((std::istreambuf_iterator<char>(file)), {});
+    std::istringstream fields(status.substr(status.rfind(')') + 2));
+    std::string field;
+    for (int index = 3; index < 22; ++index) fields >> field;
+    long long startTicks = 0;
+    fields >> startTicks;
+    timespec sinceBoot{};
+    clock_gettime(CLOCK_BOOTTIME, &sinceBoot);
+    const double started = double(startTicks) / double(sysconf(_SC_CLK_TCK));
+    const double now = double(sinceBoot.tv_sec) + double(sinceBoot.tv_nsec) * 1e-9;
+    return std::chrono::milliseconds(std::lround((now - started) * 1000));
 }
 
 }  // namespace Tarvo

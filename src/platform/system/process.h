@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -10,5 +11,8 @@ namespace Tarvo {
 /// Runs a program from the search path to its end, with no shell and no input, and returns what it
 /// wrote. Throws `std::system_error` when it cannot be started.
 ProgramOutput RunProcess(const std::string& program, const std::vector<std::string>& arguments);
+
+/// How long ago this process started, to the kernel's clock tick (10 ms as a rule).
+std::chrono::milliseconds ProcessAge();
 
 }  // namespace Tarvo

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Measures the game in a real window under Xvfb, drawn without a graphics card: how soon the first
+# picture comes against an empty SDL program, the share of a core on a still screen and when
+# minimised, the peak memory of a session, and the frames of merge chains in a window.
+# usage: tools/window-figures.sh [BUILD_FOLDER]
+set -euo pipefail
+[[ -n ${UNDER_XVFB:-} ]] ||
+    exec env -u WAYLAND_DISPLAY UNDER_XVFB=1 xvfb-run -a -s '-screen 0 1280x1024x24' "$0" "$@"
+
+bin=$(cd "${1:-$(dirname "$0")/../build}" && pwd)/bin
+work=$(mktemp -d)
+export SDL_AUDIODRIVER=dummy LC_ALL=C.UTF-8 LANGUAGE=
+pid=
+trap '[[ -n $pid ]] && kill -KILL $pid 2>/dev/null; rm -rf "$work"' EXIT
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+first_picture_ms() { sed -n 's/.*The first picture is shown \([0-9]*\) ms.*/\1/p' "$1"; }
+
+# Information lines, the first picture's among them, are printed only for developers.
+echo '{"useDebugControls": true}' >"$work/verbose.json"
+
+# start_game NAME: starts the game on a data folder of its own and waits for its first picture.
+start_game() {
+    "$bin/tarvo-kitchen" --data-dir "$work/$1" --seed 1 --settings "$work/verbose.json" \
+        2>"$work/$1.log" &
+    pid=$!
+    until [[ -n $(first_picture_ms "$work/$1.log") ]]; do
+        kill -0 $pid 2>/dev/null || { cat "$work/$1.log" >&2; exit 1; }
+        sleep 0.05
+    done
+}
+
+stop_game() {
+    kill -TERM $pid
+    wait $pid || true
+    pid=
+}
+
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
+
+# share_of_core SECONDS: the percentage of one core that the game used over that time.
+share_of_core() {
+    local before
+    before=$(cpu_ticks)
+    sleep "$1"
+    awk -v ticks=$(($(cpu_ticks) - before)) -v hz="$(getconf CLK_TCK)" -v s="$1" \
+        'BEGIN { printf "%.1f", 100 * ticks / hz / s }'
+}
+
+window() { xdotool search --onlyvisible --name '^Tarvo Kitchen$' | head -n 1; }
+
+echo "first picture, empty SDL program: $(for _ in 1 2 3 4 5; do
+    "$bin/kitchen-empty-window" 2>&1 | sed -n 's/.* shown \([0-9]*\) ms.*/\1/p'
+done | median) ms (median of 5)"
+
+echo "first picture, the game: $(for run in 1 2 3 4 5; do
+    start_game "start$run" && first_picture_ms "$work/start$run.log" && stop_game
+done | median) ms (median of 5)"
+
+# The consent dialog stands still over the splash once it has opened.
+start_game still
+sleep 5
+echo "share of a core, consent dialog: $(share_of_core 10) %"
+xdotool windowminimize "$(window)"
+sleep 2
+echo "share of a core, minimised: $(share_of_core 10) %"
+stop_game
+
+# A session of random taps: consent, title, tutorial and play, as far as the taps get.
+start_game session
+xdotool windowsize "$(window)" 540 960
+for _ in $(seq 600); do
+    xdotool mousemove --window "$(window)" $((RANDOM % 540)) $((RANDOM % 960)) click 1
+    sleep 0.1
+done
+echo "peak memory of a minute of random taps: $(awk '/VmHWM/ { print int($2 / 1024) }' \
+    "/proc/$pid/status") MiB"
+stop_game
+
+echo "merge chains in a window (kitchen-bench):"
+"$bin/kitchen-bench" --benchmark_filter=Play 2>/dev/null | grep -o 'window[A-Za-z0-9]*=[0-9.]*'
