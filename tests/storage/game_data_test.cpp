@@ -124,6 +124,24 @@ TEST_F(GameDataTest, ChefsGetDearerUntilAllAreOwned) {
     EXPECT_EQ(EncryptedPrefs::GetArray<int>("_NEW_CHEFS"), Constants::CHEF_IDS);
 }
 
+TEST_F(GameDataTest, ASeenChefLeavesTheNewOnesOnce) {
+    EncryptedPrefs::SetArray<int>("_NEW_CHEFS", {3, 5, 3});
+    data().ClearNewChef(3);
+    data().ClearNewChef(9);
+    EXPECT_THAT(data().GetNewChefs(), ElementsAre(5, 3));
+    EXPECT_EQ(EncryptedPrefs::GetArray<int>("_NEW_CHEFS"), data().GetNewChefs());
+}
+
+TEST_F(GameDataTest, StartingPlayDropsTheSavedGameOnlyWhenAsked) {
+    GameData::SetGameData("a board");
+    Game::SetMode(GameMode::Default, 12, false);
+    EXPECT_EQ(GameData::GetGameData(), "a board");
+    Game::SetMode(GameMode::Default, 12, true);
+    EXPECT_EQ(Game::skipStageId, 12);
+    EXPECT_EQ(GameData::GetGameData(), "");
+    EXPECT_EQ(host.preferences().GetString("_GAMEDATA"), "");
+}
+
 TEST_F(GameDataTest, OnlyANewBestScoreIsStoredAndSubmitted) {
     std::vector<int> submitted;
     StorageHooks::submitBestScore = [&](int score) { submitted.push_back(score); };

@@ -86,6 +86,20 @@ TEST_F(PrefsTest, ArraysHaveTheirStoredForms) {
     StoredForm<Color>({{0.1F, 0.2F, 0.3F, 0.4F}});
 }
 
+TEST_F(PrefsTest, AStoredTextTellsWhatItWasWrittenAs) {
+    SetInt("i", 3);
+    SetFloat("f", 3);
+    SetString("s", "not base64");
+    SetArray<int>("a", {1});
+    EXPECT_EQ(GetValueType("i", "3"), ValueType::Int);
+    EXPECT_EQ(GetValueType("f", "3"), ValueType::Float);
+    EXPECT_EQ(GetValueType("s", "not base64"), ValueType::String);
+    EXPECT_EQ(GetValueType("a", store.GetString("a")), ValueType::IntArray);
+    EXPECT_EQ(GetValueType("s", "edited"), ValueType::Unknown);
+    store.DeleteKey("i_dbl_qx");
+    EXPECT_EQ(GetValueType("i", "3"), ValueType::Unknown);
+}
+
 TEST_F(PrefsTest, AddingKeepsItemsUniqueUnlessToldOtherwise) {
     AddArray("a", 1);
     EXPECT_THAT(AddArray("a", 1), ElementsAre(1));

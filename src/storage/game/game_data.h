@@ -68,6 +68,7 @@ public:
     bool IsUnlockedChef(int id) const;
     void AddChef(int id);
     void ClearNewChefs();
+    /// Takes the first of that chef off the unseen ones.
     void ClearNewChef(int id);
     int GetSelectedChef() const { return selectedChef_.Get(); }
     int SetSelectedChef(int id) { return selectedChef_.Reset(id); }

@@ -159,7 +159,10 @@ void GameData::ClearNewChefs() {
 }
 
 void GameData::ClearNewChef(int id) {
-    if (std::erase(newChefs_, id) > 0) EncryptedPrefs::SetArray(NEW_CHEFS_KEY, newChefs_);
+    const auto found = std::ranges::find(newChefs_, id);
+    if (found == newChefs_.end()) return;
+    newChefs_.erase(found);
+    EncryptedPrefs::SetArray(NEW_CHEFS_KEY, newChefs_);
 }
 
 bool GameData::HasBuyableChef() const {
