@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/base/files.h"
+#include "engine/draw/image_file.h"
 #include "engine/widgets/widget_panel.h"
 #include "services/diagnostics/infinite_loop_detector.h"
 #include "services/diagnostics/memory_profiler.h"
@@ -11,6 +12,7 @@
 #include "services/files/resource_asset_provider.h"
 #include "services/files/streaming_asset_provider.h"
 #include "services/notifications/local_notification_control.h"
+#include "services/share/social_share.h"
 #include "support/engine_test.h"
 #include "support/full_disk.h"
 
@@ -72,6 +74,17 @@ TEST_F(FileProviderTest, ResourcesAreInstantiatedOrLogged) {
                 ElementsAre("[KIBRA::ResourceAssetProvider] Load:: name=",
                             EndsWith("Load:: not loaded, path=Sounds, name=Tune"),
                             EndsWith("obj.AudioSource is null, path=Sounds, name=Mute")));
+}
+
+TEST_F(FileProviderTest, ASharedPictureIsStoredAsAPngAndSharingDoesNothing) {
+    const Image picture({2, 1}, {255, 68, 68, 255});
+    SocialShare::Share(picture, "message", "title");
+    SocialShare::Share("message", "title");
+    const auto file = SocialShareImpl::WriteImage(picture, "share/picture.png");
+    ASSERT_EQ(file, dataFolder.path() / "share/picture.png");
+    EXPECT_EQ(DecodeImage(ReadFile(*file).value_or("")), picture);
+    const FullDisk fullDisk;
+    EXPECT_EQ(SocialShareImpl::WriteImage(picture, "share/picture.png"), std::nullopt);
 }
 
 using NotificationTest = EngineTest;

@@ -5,6 +5,7 @@
 #include "engine/widgets/texture_widget.h"
 #include "platform/video/module_video_decoder.h"
 #include "services/http/request_util.h"
+#include "services/promotion/promotion_control.h"
 #include "services/promotion/widget_cross_promotion.h"
 #include "services/test_server.h"
 #include "services/tiny_clip.h"
@@ -175,6 +176,29 @@ TEST_F(CatalogueTest, AppsArePickedByWeightOrEvenlyAmongThoseNotInstalled) {
 
     Read(R"({"p":[{"i":"a","w":2147483647},{"i":"b","w":2147483647}]})");
     EXPECT_NEAR(TimesPicked("a", false), 350, 60);
+}
+
+TEST_F(CatalogueTest, AppsAreListedByRewardAndExtraAndMarkedForGood) {
+    Read(R"({"p":[{"i":"a","r":1},{"i":"b","r":1,"e":"x"},{"i":"c","e":"y"}]})");
+    const auto ids = [](const std::vector<PromotionInfo>& apps) {
+        std::string text;
+        for (const PromotionInfo& app : apps) text += app.appId;
+        return text;
+    };
+    EXPECT_EQ(ids(PromotionControl::GetAll(1)), "ab");
+    EXPECT_EQ(ids(PromotionControl::GetAll(true)), "bc");
+    EXPECT_EQ(ids(PromotionControl::GetAll(false)), "bc");
+    EXPECT_EQ(ids(PromotionControl::GetAll(1, true)), "b");
+    EXPECT_EQ(PromotionControl::Get("c")->extra, "y");
+    EXPECT_FALSE(PromotionControl::Get("d"));
+
+    EXPECT_FALSE(PromotionControl::IsMarked("b"));
+    PromotionControl::MarkApp("b");
+    EXPECT_TRUE(PromotionControl::IsMarked("b"));
+    EXPECT_FALSE(PromotionControl::IsMarked("a"));
+    Read("");
+    EXPECT_EQ(ids(PromotionControl::GetAll(1)), "");
+    EXPECT_TRUE(PromotionControl::IsMarked("b"));
 }
 
 TEST_F(CatalogueTest, ItIsDownloadedOnceADayAndReplacesYesterdays) {

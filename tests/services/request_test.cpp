@@ -6,6 +6,7 @@
 #include "engine/base/files.h"
 #include "engine/draw/image_file.h"
 #include "engine/widgets/texture_widget.h"
+#include "services/analytics/analytic_control.h"
 #include "services/diagnostics/debug_control.h"
 #include "services/http/request_manager.h"
 #include "services/http/request_util.h"
@@ -226,6 +227,32 @@ TEST_F(RequestTest, OnlyWholeTextsAreCachedAndThenNeverFetchedAgain) {
     EXPECT_EQ(CachedText(localPath), "first");
     EXPECT_FALSE(RequestUtil::IsCachedFile(localPath));
     EXPECT_EQ(server.received().size(), 3);
+}
+
+TEST_F(RequestTest, CallsAndDownloadsAnswerNullForAFailureAndReportTheDownloads) {
+    AnalyticControl::Init({});
+    const auto api = [this](const TestServer::Answer& answer) {
+        RequestUtil::Api(
+            server.Serve("/api", answer), WebForm().AddField("q", 1),
+            [this](const JsonMap* map) { heard += map ? Json::Serialize(*map) : "null"; });
+        return Finish();
+    };
+    EXPECT_EQ(api({R"({"a":2})"}), R"({"a":2})");
+    EXPECT_EQ(api({R"({"error":"1"})"}), "null");
+    EXPECT_EQ(api({"{}", 503}), "null");
+    EXPECT_EQ(server.received().size(), 3);
+    EXPECT_EQ(server.received().at(0).method, "POST");
+
+    const auto bytes = [this](const TestServer::Answer& answer) {
+        RequestUtil::Byte(
+            server.Serve("/file", answer),
+            [this](const std::optional<std::string>& body) { heard += body.value_or("null"); });
+        return Finish();
+    };
+    EXPECT_EQ(bytes({std::string("a\0b", 3)}), std::string("a\0b", 3));
+    EXPECT_EQ(bytes({"", 404}), "null");
+    EXPECT_THAT(ReadFile(dataFolder.path() / "analytics.jsonl").value_or(""),
+                HasSubstr(R"("where":"500: RequestUtil.Byte: internal onFailure"})"));
 }
 
 TEST_F(RequestTest, PicturesAreShownAndCached) {
