@@ -58,11 +58,29 @@ echo "first picture, the game: $(for run in 1 2 3 4 5; do
     start_game "start$run" && first_picture_ms "$work/start$run.log" && stop_game
 done | median) ms (median of 5)"
 
-# The consent dialog stands still over the splash once it has opened.
+# A player who has been through the consent and the tutorial and has had today's gift, so that
+# Play leads straight into a run.
+printf '%s\n' 'frames 200' 'click btnXX_Y' 'frames 200' 'click btnPlay' 'frames 300' 'bot 1800' |
+    "$bin/kitchen-driver" --data-dir "$work/still" --now "$(date +%s)" >/dev/null 2>&1
+
+# click X Y: a click at that percentage of the window's width and height.
+click() {
+    local width height
+    read -r width height < <(xdotool getwindowgeometry "$(window)" |
+        sed -n 's/.*Geometry: //p' | tr x ' ')
+    xdotool mousemove --window "$(window)" $((width * $1 / 100)) $((height * $2 / 100)) click 1
+}
+
+# The pause dialog stands still over a paused board.
 start_game still
-sleep 5
-echo "share of a core, consent dialog: $(share_of_core 10) %"
-xdotool windowminimize "$(window)"
+sleep 3
+click 50 79
+sleep 3
+xdotool key Escape
+sleep 2
+echo "share of a core, pause dialog: $(share_of_core 10) %"
+# A minimised window is unmapped; without a window manager, unmapping is what is left to do.
+xdotool windowunmap "$(window)"
 sleep 2
 echo "share of a core, minimised: $(share_of_core 10) %"
 stop_game
