@@ -1,6 +1,7 @@
 #include "core/pools/object_pool.h"
 #include "core/singletons/singleton_class.h"
 #include "core/singletons/singleton_so.h"
+#include "engine/base/resources.h"
 #include "engine/scene/scenes.h"
 #include "support/engine_test.h"
 
@@ -62,6 +63,12 @@ protected:
     const Template crate{"Crate", [](SceneObject& root) { root.Add<Component>(); }};
 };
 
+struct Sheet {};
+
+struct SheetHolder : Component {
+    std::shared_ptr<Sheet> sheet = Resources<Sheet>::Load("Sheet");
+};
+
 TEST_F(ObjectPoolTest, ReusesTheCopyThatWaitedLongest) {
     ObjectPool::CreatePool(crate, 1);
     ObjectPool::CreatePool(crate, 10);
@@ -91,6 +98,40 @@ TEST_F(ObjectPoolTest, CopesWithForeignAndDestroyedCopies) {
     EXPECT_EQ(&ObjectPool::Spawn(crate), ready[1].get());
     ready[1]->DestroyNow();
     EXPECT_EQ(ObjectPool::CountAllSpawned(), 0);
+}
+
+TEST_F(ObjectPoolTest, ListsAreFilledAfreshUnlessAskedToAppend) {
+    ObjectPool::CreatePool(crate, 2);
+    const ObjectPool::Copies ready = ObjectPool::GetPooled(crate);
+    EXPECT_EQ(ObjectPool::GetPooled(crate, ready).size(), 2);
+    EXPECT_EQ(ObjectPool::GetPooled(crate, ready, true).size(), 4);
+
+    const SceneObject& live = ObjectPool::Spawn(crate);
+    const ObjectPool::Copies spawned = ObjectPool::GetSpawned(crate, ready);
+    ASSERT_EQ(spawned.size(), 1);
+    EXPECT_EQ(spawned[0].get(), &live);
+    EXPECT_EQ(ObjectPool::GetSpawned(crate, ready, true).size(), 3);
+}
+
+TEST_F(ObjectPoolTest, OnlyUnloadingAPoolLetsGoOfWhatItsCopiesHeld) {
+    static int loads = 0;
+    Resources<Sheet>::Register("Sheet", [] {
+        ++loads;
+        return std::make_shared<Sheet>();
+    });
+    const Template holder{"Holder", [](SceneObject& root) { root.Add<SheetHolder>(); }};
+
+    ObjectPool::CreatePool(holder, 1);
+    ObjectPool::ClearPool(holder);
+    RunFrames();
+    Resources<Sheet>::Load("Sheet");
+    EXPECT_EQ(loads, 1);
+
+    ObjectPool::CreatePool(holder, 1);
+    ObjectPool::ClearPool(holder, true);
+    RunFrames();
+    Resources<Sheet>::Load("Sheet");
+    EXPECT_EQ(loads, 2);
 }
 
 TEST_F(ObjectPoolTest, ClearingAPoolDestroysItsLiveCopiesToo) {

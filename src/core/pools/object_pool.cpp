@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/resources.h"
+
 namespace Tarvo {
 
 void ObjectPool::CreatePool(const Template& source, int initialPoolSize) {
@@ -56,15 +58,21 @@ void ObjectPool::Recycle(SceneObject& copy) {
 }
 
 void ObjectPool::RecycleAll(const Template& source) {
-    for (const Ref<SceneObject>& copy : GetSpawned(source)) {
-        if (copy) Recycle(*copy);
-    }
+    RecycleEach(GetSpawned(source, std::move(recycleTempList_)));
 }
 
 void ObjectPool::RecycleAll() {
-    for (const Ref<SceneObject>& copy : Copies(instance().Spawned())) {
+    const Copies& spawned = instance().Spawned();
+    recycleTempList_.assign(spawned.begin(), spawned.end());
+    RecycleEach(std::move(recycleTempList_));
+}
+
+void ObjectPool::RecycleEach(Copies copies) {
+    for (const Ref<SceneObject>& copy : copies) {
         if (copy) Recycle(*copy);
     }
+    copies.clear();
+    recycleTempList_ = std::move(copies);
 }
 
 bool ObjectPool::IsSpawned(const SceneObject& object) {
@@ -90,14 +98,16 @@ int ObjectPool::CountAllSpawned() {
     return static_cast<int>(instance().Spawned().size());
 }
 
-ObjectPool::Copies ObjectPool::GetPooled(const Template& source, Copies list) {
+ObjectPool::Copies ObjectPool::GetPooled(const Template& source, Copies list, bool appendList) {
+    if (!appendList) list.clear();
     if (const Pool* pool = instance().FindPool(source)) {
         list.insert(list.end(), pool->ready.begin(), pool->ready.end());
     }
     return list;
 }
 
-ObjectPool::Copies ObjectPool::GetSpawned(const Template& source, Copies list) {
+ObjectPool::Copies ObjectPool::GetSpawned(const Template& source, Copies list, bool appendList) {
+    if (!appendList) list.clear();
     for (const Ref<SceneObject>& copy : instance().Spawned()) {
         if (copy->source() == source) list.push_back(copy);
     }
@@ -111,6 +121,7 @@ void ObjectPool::ClearPool(const Template& source, bool unloadTemplate) {
     for (const Ref<SceneObject>& copy : copies) {
         if (copy) unloadTemplate ? copy->DestroyNow() : copy->Destroy();
     }
+    if (unloadTemplate) ReleaseUnusedResources();
 }
 
 void ObjectPool::AllClear() {

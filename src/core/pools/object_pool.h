@@ -44,12 +44,14 @@ public:
     static int CountSpawned(const Template& source);
     static int CountAllSpawned();
 
-    /// The template's inactive or live copies, appended to `list`.
-    static Copies GetPooled(const Template& source, Copies list = {});
-    static Copies GetSpawned(const Template& source, Copies list = {});
+    /// The template's inactive copies in the order of their reuse, or its live ones, in `list`
+    /// after what it held when `appendList` is set.
+    static Copies GetPooled(const Template& source, Copies list = {}, bool appendList = false);
+    static Copies GetSpawned(const Template& source, Copies list = {}, bool appendList = false);
 
     /// Recycles the template's live copies, then destroys its pool with all of them: at once when
-    /// `unloadTemplate` is set, else at the end of the frame.
+    /// `unloadTemplate` is set, and then lets go of the resources that nothing holds any more;
+    /// else at the end of the frame.
     static void ClearPool(const Template& source, bool unloadTemplate = false);
 
     /// Destroys every inactive copy and forgets every pool. Live copies stay.
@@ -64,9 +66,14 @@ private:
     void OnCreated() override;
     void OnBeforeFirstFrame() override;
 
+    /// Recycles the copies, then keeps the emptied list for the next call.
+    static void RecycleEach(Copies copies);
+
     Pool* FindPool(const Template& source);
     Ref<SceneObject> TakeReady(const Template& source);
     Copies& Spawned();
+
+    static inline Copies recycleTempList_;
 
     std::vector<Pool> pools_;
     Copies spawned_;

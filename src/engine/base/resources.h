@@ -5,8 +5,30 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace Tarvo {
+
+namespace Detail {
+
+/// The `ReleaseUnused` of every resource type that has had a resource registered.
+inline std::vector<void (*)()> resourceReleases;
+inline bool isReleaseDue = false;
+
+/// The frame loop's side of `ReleaseUnusedResources`, once it has freed the destroyed objects.
+inline void ReleaseDueResources() {
+    if (!std::exchange(isReleaseDue, false)) return;
+    for (const auto release : resourceReleases) release();
+}
+
+}  // namespace Detail
+
+/// Lets go of the resources of every type that nobody holds at the end of the frame, when the
+/// objects destroyed in it have gone and taken their resources with them.
+inline void ReleaseUnusedResources() {
+    Detail::isReleaseDue = true;
+}
 
 /// The application's resources of type `T` by path: settings tables, fonts, pictures. Scene-object
 /// templates have their own register in `Template`.
@@ -17,6 +39,8 @@ public:
 
     /// `loader` runs when the resource is first asked for.
     static void Register(const std::string& path, Loader loader) {
+        [[maybe_unused]] static const bool isListed =
+            (Detail::resourceReleases.push_back(&ReleaseUnused), true);
         entries_[path] = {std::move(loader), nullptr};
     }
 

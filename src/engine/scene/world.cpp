@@ -1,6 +1,7 @@
 #include "engine/scene/world.h"
 
 #include "engine/base/log.h"
+#include "engine/base/resources.h"
 #include "engine/base/time.h"
 
 namespace Tarvo {
@@ -123,10 +124,12 @@ void World::DestroyRoots(Scope scope) {
 // The routines go first: their local variables may refer to the objects.
 void World::FreeBuried() {
     Routines::Sweep();
-    if (buried_.empty()) return;
-    isRunningListStale_ = true;
-    running_.clear();
-    std::exchange(buried_, {}).clear();
+    if (!buried_.empty()) {
+        isRunningListStale_ = true;
+        running_.clear();
+        std::exchange(buried_, {}).clear();
+    }
+    Detail::ReleaseDueResources();
 }
 
 }  // namespace Tarvo
