@@ -106,6 +106,10 @@ TEST(NumericExtension, TheUsersMarksSurviveFixingTheSeparator) {
     EXPECT_EQ(GlobalizationExtension::ToStringC(1234, "N1"), "1.234,0");
     EXPECT_EQ(FormatNumber(BigInteger(1234567)), "1.235M");
     EXPECT_EQ(GlobalizationExtension::ToStringIC(3.14159F, 2), "3.14");
+
+    GlobalizationUtil::currentCulture = Culture::FromName("fr_FR");
+    GlobalizationUtil::FixNumberDecimalSeparator();
+    EXPECT_EQ(FormatNumber(BigInteger(1234567)), "1.235M");
 }
 
 TEST(NumericExtension, BigIntegerArithmetic) {

@@ -48,11 +48,15 @@ std::string FormatNumber(const BigInteger& n) {
     const int exponent = Parse<int>(scientific.substr(scientific.find('E') + 1));
     const double mantissa = DivideAndReturnDouble(n, PowerOfTen(RoundTo(exponent, 3)));
 
-    // The decimals are set off like a group of digits: "1,235M" reads as 1,235 thousands.
-    const Culture& user = GlobalizationUtil::UserCulture();
-    const bool isFixed = GlobalizationUtil::isFixedNumberDecimalSeparator;
-    const Culture marks{.decimalSeparator = isFixed ? user.groupSeparator : ","};
-    return NumberText(mantissa, "F3", marks) + GetExponent(exponent);
+    // Written as "1,235M". Once the decimal separator has been fixed to ".", the mantissa keeps
+    // it: only the user's own decimal separator would give way to the user's group separator.
+    const std::string digits = NumberText(mantissa, "N3", GlobalizationUtil::currentCulture);
+    const Culture& user = GlobalizationUtil::currentCultureInfo;
+    const std::string text =
+        GlobalizationUtil::isFixedNumberDecimalSeparator
+            ? Strings::Replace(digits, user.decimalSeparator, user.groupSeparator)
+            : Strings::Replace(digits, ".", ",");
+    return text + GetExponent(exponent);
 }
 
 double DivideAndReturnDouble(const BigInteger& x, const BigInteger& y) {
