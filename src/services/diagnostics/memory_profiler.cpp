@@ -1,7 +1,6 @@
 #include "services/diagnostics/memory_profiler.h"
 
 #include "engine/base/resources.h"
-#include "engine/draw/texture.h"
 #include "engine/host/device.h"
 #include "engine/host/host.h"
 #include "engine/widgets/button.h"
@@ -29,10 +28,7 @@ std::string Describe(const MemoryUsage& usage) {
 void MemoryProfiler::OnCreated() {
     overlay_ = object().AddChild("Overlay");
     lblContent_ = AddLabel("Content", posText);
-    AddLabel("RES", posBtnResource)
-        .object()
-        .Add<Button>()
-        .onClick.Add(&Resources<Texture>::ReleaseUnused);
+    AddLabel("RES", posBtnResource).object().Add<Button>().onClick.Add(&ReleaseUnusedResources);
     AddLabel("GC", posBtnGC).object().Add<Button>().onClick.Add([] {
         Host::current().device().ReleaseFreeMemory();
     });
