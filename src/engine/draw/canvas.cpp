@@ -9,8 +9,9 @@ namespace Tarvo {
 namespace {
 
 /// Corners lie on a grid this much finer than the pixels, so that rounding errors cannot open a
-/// seam between neighbouring quads.
-constexpr float SUBPIXELS = 64;
+/// seam between neighbouring quads. A quarter pixel is too fine a step to see, and coarse enough
+/// that a slow breath or bob changes the picture in only every few frames.
+constexpr float SUBPIXELS = 4;
 
 /// Corners farther out than this, or behind the camera, make their quad invisible.
 constexpr float REACH = 1 << 20;
