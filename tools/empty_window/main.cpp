@@ -7,6 +7,8 @@
 /// Opens a window of the game's size, shows one picture in it, and says how long that took after
 /// the start, in the words of the game's own log.
 int main() {
+    // As the game does: X11 takes pixels as they are, without OpenGL in between.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "kitchen-empty-window: %s\n", SDL_GetError());
         return 1;
