@@ -38,8 +38,12 @@ TEST_F(EnvironmentTest, TurnsPlacesIntoCells) {
     EXPECT_EQ(env.GetGridY(0, false), 6);
     EXPECT_EQ(env.GetGridY(5.2F, false), 1);
     EXPECT_EQ(env.GetGridY(5.2F, true), 0);
-    EXPECT_THAT(env.GetOverlapGridY(3.45F, 3), ElementsAre(3, 2));
-    EXPECT_THAT(env.GetOverlapGridY(3.3F, 3), ElementsAre(3));
+    const auto rows = [&](float y, int gridY) {
+        const GameEnvironment::OverlapRows overlap = env.GetOverlapGridY(y, gridY);
+        return std::vector(overlap.begin(), overlap.end());
+    };
+    EXPECT_THAT(rows(3.45F, 3), ElementsAre(3, 2));
+    EXPECT_THAT(rows(3.3F, 3), ElementsAre(3));
 }
 
 TEST_F(EnvironmentTest, CombosBuildInSoundSizeAndReward) {

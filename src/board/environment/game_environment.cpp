@@ -25,13 +25,13 @@ int GameEnvironment::GetGridY(float y, bool forceCeil) const {
     return gridRows - 1 - (forceCeil ? static_cast<int>(std::ceil(y / cellSize)) : GetGridX(y));
 }
 
-std::vector<int> GameEnvironment::GetOverlapGridY(float realY, int gridY) const {
-    std::vector<int> rows;
+GameEnvironment::OverlapRows GameEnvironment::GetOverlapGridY(float realY, int gridY) const {
+    OverlapRows overlap{};
     for (const int row : {GetGridY(std::nearbyint(realY - ROW_OVERLAP), false), gridY,
                           GetGridY(std::nearbyint(realY + ROW_OVERLAP), false)}) {
-        if (std::ranges::count(rows, row) == 0) rows.push_back(row);
+        if (std::ranges::count(overlap, row) == 0) overlap.rows[overlap.count++] = row;
     }
-    return rows;
+    return overlap;
 }
 
 bool GameEnvironment::CanSpawnLucky(int shootCount) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -86,8 +87,15 @@ public:
     /// A half rounds down, and so does anything negative.
     int GetGridX(float x) const;
     int GetGridY(float y, bool forceCeil) const;
+    /// The rows that a unit is in, held in place: a falling unit asks for them every frame.
+    struct OverlapRows {
+        std::array<int, 3> rows;
+        int count = 0;
+        const int* begin() const { return rows.data(); }
+        const int* end() const { return rows.data() + count; }
+    };
     /// `gridY`, and the row beside it when the unit is about to cross into that.
-    std::vector<int> GetOverlapGridY(float realY, int gridY) const;
+    OverlapRows GetOverlapGridY(float realY, int gridY) const;
 
     // Rules
 
