@@ -1,5 +1,3 @@
-#include <cstdlib>
-
 #include "engine/base/random.h"
 #include "engine/draw/draw_list.h"
 #include "engine/draw/drawing.h"
@@ -8,13 +6,8 @@
 namespace Tarvo {
 namespace {
 
-/// A longer hunt sets TARVO_MONKEY_SEED and TARVO_MONKEY_SECONDS; see tools/soak.sh.
-int Setting(const char* name, int fallback) {
-    const char* text = std::getenv(name);
-    return text ? std::atoi(text) : fallback;
-}
-
-/// Does at random what a player can do to the game.
+/// Does at random what a player can do to the game. A longer hunt sets TARVO_MONKEY_SEED and
+/// TARVO_MONKEY_SECONDS; see tools/soak.sh.
 class MonkeyTest : public GameTest, public testing::WithParamInterface<int> {
 protected:
     Vec2 AnyPoint() {
@@ -57,7 +50,7 @@ protected:
         if (roll == 94) driver.host().device().online = dice.Range(0, 3) > 0;
     }
 
-    Random dice{static_cast<std::uint64_t>(Setting("TARVO_MONKEY_SEED", GetParam()))};
+    Random dice{static_cast<std::uint64_t>(TestSetting("TARVO_MONKEY_SEED", GetParam()))};
 };
 
 TEST_P(MonkeyTest, NothingBreaksAndSomethingAlwaysTakesInput) {
@@ -65,7 +58,7 @@ TEST_P(MonkeyTest, NothingBreaksAndSomethingAlwaysTakesInput) {
     driver.Set("_COIN", dice.Range(0, 3000));
     WaitForButton("btnXX_Y");
     DrawList drawn;
-    while (driver.frame() < 60 * Setting("TARVO_MONKEY_SECONDS", 120) && !HasFailure()) {
+    while (driver.frame() < 60 * TestSetting("TARVO_MONKEY_SECONDS", 120) && !HasFailure()) {
         SCOPED_TRACE(fmt::format("frame {}, {}", driver.frame(), fmt::join(OpenPanels(), " ")));
         DoAnything();
         driver.RunFrames(dice.Range(0, 25));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "driver/driver.h"
 #include "driver/on_screen.h"
@@ -10,6 +11,12 @@
 #include "support/engine_test.h"
 
 namespace Tarvo {
+
+/// A number that a longer run sets in the environment, or else `fallback`.
+inline int TestSetting(const char* name, int fallback) {
+    const char* text = std::getenv(name);
+    return text ? std::atoi(text) : fallback;
+}
 
 /// The whole game on the driver, with a data folder of its own. A logged error fails the test.
 class GameTest : public testing::Test {

@@ -44,6 +44,8 @@ public:
     int GetCoin() const;
     /// These four are for items only: to them, coins are a type that is not stocked.
     int GetItem(ProductItemType type) const;
+    /// The stock of any stocked type, coins too, with what waits in its queue.
+    int GetOwned(ProductItemType type) const;
     /// Publishes nothing.
     int SetItem(ProductItemType type, int amount);
     bool HasItem(ProductItemType type) const { return GetItem(type) > 0; }

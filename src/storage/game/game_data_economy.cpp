@@ -87,6 +87,12 @@ int GameData::GetItem(ProductItemType type) const {
     return IsItem(type) ? stocks_.at(type).held.Get() : 0;
 }
 
+int GameData::GetOwned(ProductItemType type) const {
+    const auto found = stocks_.find(type);
+    return found == stocks_.end() ? 0
+                                  : CappedSum(found->second.held.Get(), found->second.queue.Get());
+}
+
 int GameData::SetItem(ProductItemType type, int amount) {
     return IsItem(type) ? stocks_.at(type).held.Reset(amount) : 0;
 }
