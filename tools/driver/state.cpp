@@ -1,5 +1,6 @@
 #include "driver/state.h"
 
+#include "core/pools/object_pool.h"
 #include "driver/driver.h"
 #include "driver/on_screen.h"
 #include "engine/base/log.h"
@@ -36,6 +37,12 @@ JsonMap PublishedData() {
     return values;
 }
 
+/// The copies that the pools have made, out or resting; looking makes no pool.
+int PooledCopies() {
+    if (!ObjectPool::IsExistInstance()) return 0;
+    return ObjectPool::CountAllPooled() + ObjectPool::CountAllSpawned();
+}
+
 }  // namespace
 
 JsonMap DescribeState(const Driver& driver) {
@@ -49,6 +56,7 @@ JsonMap DescribeState(const Driver& driver) {
         {"status", GameData::GetGameData()},
         {"data", PublishedData()},
         {"objects", World::instance().CountObjects()},
+        {"pooled", PooledCopies()},
         {"errors", Log::errorCount()},
         {"quitting", Engine::isQuitting()},
     };

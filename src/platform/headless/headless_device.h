@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/headless/noted_calls.h"
 #include "platform/system/system_device.h"
 
 namespace Tarvo {
@@ -20,7 +21,7 @@ public:
     std::vector<std::string> openedUrls;
     std::string clipboard;
     /// The vibrations played since the last cancellation.
-    std::vector<VibrationStyle> vibrations;
+    NotedCalls<VibrationStyle> vibrations;
     /// The notifications that are waiting.
     std::vector<Notification> notifications;
 
@@ -34,7 +35,7 @@ public:
     bool RequestAdvertisingId(std::function<void(const AdvertisingId&)> onAnswer) override;
     void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
     void SetClipboard(const std::string& text) override { clipboard = text; }
-    void Vibrate(VibrationStyle style) override { vibrations.push_back(style); }
+    void Vibrate(VibrationStyle style) override { Note(vibrations, style); }
     void CancelVibration() override { vibrations.clear(); }
     Vec3 acceleration() const override { return accelerometer; }
     void ScheduleNotification(const Notification& notification) override;

@@ -2,9 +2,9 @@
 
 #include <array>
 #include <string>
-#include <vector>
 
 #include "engine/host/audio_device.h"
+#include "platform/headless/noted_calls.h"
 
 namespace Tarvo {
 
@@ -18,14 +18,14 @@ public:
         bool isPaused = false;
     };
 
-    /// The ids of all sounds started, oldest first.
-    std::vector<std::string> played;
+    /// The ids of the sounds started.
+    NotedCalls<std::string> played;
     std::array<Channel, MUSIC_CHANNEL + 1> channels;
 
     const Channel& music() const { return channels[MUSIC_CHANNEL]; }
 
     void Play(int channel, const std::filesystem::path& file, float volume) override {
-        channels.at(channel) = {played.emplace_back(file.stem()), volume};
+        channels.at(channel) = {Note(played, file.stem().string()), volume};
     }
     void SetVolume(int channel, float volume) override { channels.at(channel).volume = volume; }
     void Stop(int channel) override { channels.at(channel) = {}; }
