@@ -26,10 +26,6 @@ Animation& Animation::AddClip(AnimationClip added) {
     return AddClip(std::make_shared<const AnimationClip>(std::move(added)));
 }
 
-void Animation::SetDefaultClip(std::string_view clipName) {
-    if (const ClipState* state = RequireState(clipName)) default_ = state->clip();
-}
-
 ClipState* Animation::FindState(std::string_view clipName) {
     const auto found = std::ranges::find(states_, clipName, &ClipState::name);
     return found == states_.end() ? nullptr : &*found;

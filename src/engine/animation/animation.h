@@ -62,7 +62,6 @@ public:
 
     /// The default clip, or null.
     const ClipPtr& clip() const { return default_; }
-    void SetDefaultClip(std::string_view clipName);
 
     std::deque<ClipState>& states() { return states_; }
     const std::deque<ClipState>& states() const { return states_; }

@@ -15,11 +15,6 @@ struct Bounds {
     Vec3 min() const { return center - extents(); }
     Vec3 max() const { return center + extents(); }
 
-    /// The smallest box that holds this one and `other`.
-    Bounds Union(const Bounds& other) const {
-        return FromCorners(glm::min(min(), other.min()), glm::max(max(), other.max()));
-    }
-
     friend bool operator==(const Bounds&, const Bounds&) = default;
 };
 

@@ -14,8 +14,6 @@ class World {
 public:
     static World& instance();
 
-    const OwnedList<SceneObject>& roots() const { return roots_; }
-
     /// Every `T` on the objects that are active in the scene, depth first.
     template <class T>
     std::vector<T*> FindAll() const {

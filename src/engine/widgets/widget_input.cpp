@@ -225,10 +225,6 @@ void SetFallThrough(SceneObject* object) {
     router.fallThrough = object;
 }
 
-SceneObject* selectedObject() {
-    return router.selected.get();
-}
-
 void Select(SceneObject* object) {
     HandOver(router.selected, object, &IWidgetEvents::OnSelect);
 }

@@ -53,7 +53,6 @@ SceneObject* ObjectAt(Vec2 pixels);
 /// Sets the object that gets the events which reach no touch box. They are gestures all the same.
 void SetFallThrough(SceneObject* object);
 
-SceneObject* selectedObject();
 void Select(SceneObject* object);
 
 /// Sends typing to the selected object, or without one to the fall-through object.

@@ -1,5 +1,7 @@
 #include "engine/widgets/widget_rect.h"
 
+#include <array>
+
 #include "engine/scene/world.h"
 #include "engine/widgets/widget_panel.h"
 
@@ -67,10 +69,6 @@ Rect WidgetRect::WorldBounds() const {
 
 Rect WidgetRect::BoundsIn(const Transform& space) const {
     return BoxInSpace(LocalBounds(), transform(), space);
-}
-
-std::array<Vec3, 4> WidgetRect::WorldCorners() const {
-    return CornersInWorld(LocalBounds(), transform());
 }
 
 WidgetRect* WidgetRect::parentRect() const {

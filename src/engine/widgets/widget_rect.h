@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "engine/math/color.h"
@@ -44,9 +43,6 @@ public:
     /// The upright box round the rectangle, in the world or in the local space of `space`.
     Rect WorldBounds() const;
     Rect BoundsIn(const Transform& space) const;
-
-    /// Bottom left, top left, top right, bottom right.
-    std::array<Vec3, 4> WorldCorners() const;
 
     /// The nearest rect that it lies in, or null. A widget lies in a panel on its own object.
     WidgetRect* parentRect() const;

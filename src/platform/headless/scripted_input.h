@@ -16,7 +16,6 @@ public:
     void TurnWheel(float notches) { next_.wheel += notches; }
     void PressBack() { next_.back = true; }
     void NotifyPause(bool paused) { next_.pauseNotices.push_back(paused); }
-    void RequestQuit() { next_.quit = true; }
 
     void Poll(InputFrame& frame) override { std::swap(frame, next_); }
 
