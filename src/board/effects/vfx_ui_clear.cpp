@@ -6,20 +6,10 @@
 #include "engine/widgets/tweeners/transform_tweeners.h"
 #include "storage/game/game_data.h"
 #include "ui/feedback/vibration_control.h"
+#include "ui/util/widget_extension.h"
 #include "ui/util/widget_util.h"
 
 namespace Tarvo {
-namespace {
-
-void Fly(TweenPosition& flight, Vec3 from, Vec3 to) {
-    flight.from = from;
-    flight.to = to;
-    flight.PlayForward();
-    flight.ResetToBeginning();
-}
-
-}  // namespace
-
 void VfxUIClear::Init(int goal, Transform& unit, Transform& guest, int score, Action onFinished,
                       Action onDestroy) {
     guest_ = guest;
@@ -33,11 +23,11 @@ void VfxUIClear::Init(int goal, Transform& unit, Transform& guest, int score, Ac
     for (const auto& texture : texUnit) {
         texture->SetPicture(GameData::GetUnitTexture(UnitType::Block, goal));
     }
-    for (const auto& label : lblLevel) label->SetText(GameData::ConvertLevelToLabel(goal));
+    WidgetExtension::SetText(lblLevel, GameData::ConvertLevelToLabel(goal));
 
     ShowPhase(1);
     WidgetUtil::SetPosition(*pivotPhase1, unit);
-    Fly(*tweenPhase1, pivotPhase1->localPosition(), tweenPhase1->to);
+    WidgetExtension::Replay(*tweenPhase1, pivotPhase1->localPosition(), tweenPhase1->to);
     tweenPhase1->onFinished.AddOnce({this, &VfxUIClear::FlyToGuest});
 }
 
@@ -51,7 +41,7 @@ void VfxUIClear::FlyToGuest() {
     ShowPhase(2);
     const Vec3 start = pivotPhase2->localPosition() + pivotPhase2Offset;
     WidgetUtil::SetPosition(*pivotPhase2, *guest_);
-    Fly(*tweenPhase2, start, pivotPhase2->localPosition() + pivotPhase2Offset);
+    WidgetExtension::Replay(*tweenPhase2, start, pivotPhase2->localPosition() + pivotPhase2Offset);
     tweenPhase2s->onFinished.AddOnce({this, &VfxUIClear::End});
 }
 

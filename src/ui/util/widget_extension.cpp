@@ -79,6 +79,13 @@ TweenRotation& Begin(TweenRotation& tween, float duration, Quat from, Quat to) {
     return Begin(tween, duration, to);
 }
 
+TweenPosition& Replay(TweenPosition& tween, Vec3 from, Vec3 to) {
+    const Ease ease = tween.ease;
+    TweenPosition& replayed = Begin(tween, tween.duration, from, to);
+    replayed.ease = ease;
+    return replayed;
+}
+
 TexturePtr ToTexture2D(const SpriteWidget& sprite, bool useAlpha) {
     if (!sprite.picture()) return nullptr;
     const Image page = sprite.picture()->texture->Read();

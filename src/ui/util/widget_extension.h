@@ -40,6 +40,9 @@ TweenScale& Begin(TweenScale& tween, float duration, Vec3 from, Vec3 to);
 TweenRotation& Begin(TweenRotation& tween, float duration, Quat to);
 TweenRotation& Begin(TweenRotation& tween, float duration, Quat from, Quat to);
 
+/// As `Begin`, from `from` to `to` with the tweener's own duration and ease.
+TweenPosition& Replay(TweenPosition& tween, Vec3 from, Vec3 to);
+
 using ComponentExtension::GetOrAddComponent;
 using SceneObjectExtension::ToggleItems;
 

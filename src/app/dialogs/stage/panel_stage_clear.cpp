@@ -29,12 +29,6 @@ constexpr float INNER_BANDS = 64.34F;
 /// No interstitial follows a goal up to this one.
 constexpr int LAST_GOAL_WITHOUT_AD = 6;
 
-/// Runs the tweener between these two places, with the template's duration and ease.
-void Fly(TweenPosition& flight, Vec3 from, Vec3 to) {
-    const Ease ease = flight.ease;
-    WidgetExtension::Begin(flight, flight.duration, from, to).ease = ease;
-}
-
 /// Even a video that failed spares the player the next interstitial.
 void RecordVideo(bool success) {
     GameData::instance().ResetInterstitial(0);
@@ -78,7 +72,7 @@ void PanelStageClear::OnStart() {
 
     ShowPhase(1);
     WidgetUtil::SetPosition(*pivotPhase1, *unit_);
-    Fly(*tweenPhase1, pivotPhase1->localPosition(), tweenPhase1->to);
+    WidgetExtension::Replay(*tweenPhase1, pivotPhase1->localPosition(), tweenPhase1->to);
     tweenPhase1->onFinished.AddOnce({this, [this] { ShowPhase(2); }});
     isPlayingArrow_ = true;
 }
@@ -149,7 +143,7 @@ void PanelStageClear::PlayCloseAnim() {
     ShowPhase(3);
     const Vec3 start = pivotPhase3->localPosition() + pivotPhase3Offset;
     WidgetUtil::SetPosition(*pivotPhase3, *guest_);
-    Fly(*tweenPhase3, start, pivotPhase3->localPosition() + pivotPhase3Offset);
+    WidgetExtension::Replay(*tweenPhase3, start, pivotPhase3->localPosition() + pivotPhase3Offset);
     tweenPhase3s->onFinished.AddOnce({this, &PanelStageClear::Leave});
 }
 
