@@ -1,6 +1,6 @@
 #include "board/units/unit_kinds.h"
-#include "engine/draw/sorting_group.h"
-#include "engine/draw/sprite_renderer.h"
+#include "engine/draw/renderers/sorting_group.h"
+#include "engine/draw/renderers/sprite_renderer.h"
 #include "engine/text/world_label.h"
 #include "kitchen_test.h"
 

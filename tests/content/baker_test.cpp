@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/base/files.h"
-#include "engine/draw/atlas.h"
-#include "engine/draw/image_file.h"
+#include "engine/draw/pictures/atlas.h"
+#include "engine/draw/pictures/image_file.h"
 #include "support/engine_test.h"
 
 namespace Tarvo {

@@ -6,7 +6,7 @@
 #include "engine/base/files.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/drawing.h"
-#include "engine/draw/mesh_renderer.h"
+#include "engine/draw/renderers/mesh_renderer.h"
 #include "engine/physics/collider.h"
 #include "support/engine_test.h"
 #include "support/full_disk.h"

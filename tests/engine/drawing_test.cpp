@@ -1,12 +1,12 @@
 #include "engine/draw/drawing.h"
 
-#include "engine/draw/atlas.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/draw_list.h"
-#include "engine/draw/image_file.h"
-#include "engine/draw/sorting_group.h"
-#include "engine/draw/sprite_renderer.h"
-#include "engine/draw/texture.h"
+#include "engine/draw/pictures/atlas.h"
+#include "engine/draw/pictures/image_file.h"
+#include "engine/draw/pictures/texture.h"
+#include "engine/draw/renderers/sorting_group.h"
+#include "engine/draw/renderers/sprite_renderer.h"
 #include "support/engine_test.h"
 
 namespace Tarvo {

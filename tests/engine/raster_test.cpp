@@ -5,7 +5,7 @@
 
 #include "engine/base/random.h"
 #include "engine/draw/canvas.h"
-#include "engine/draw/texture.h"
+#include "engine/draw/pictures/texture.h"
 #include "engine/raster/batcher.h"
 #include "engine/raster/frame_buffer.h"
 #include "engine/raster/rasterizer.h"

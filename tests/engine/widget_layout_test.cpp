@@ -1,4 +1,4 @@
-#include "engine/draw/sprite_renderer.h"
+#include "engine/draw/renderers/sprite_renderer.h"
 #include "engine/widgets/effect_widget.h"
 #include "engine/widgets/label_widget.h"
 #include "engine/widgets/sprite_widget.h"

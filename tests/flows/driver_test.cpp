@@ -5,7 +5,7 @@
 #include "driver/protocol.h"
 #include "engine/base/files.h"
 #include "engine/base/time.h"
-#include "engine/draw/image_file.h"
+#include "engine/draw/pictures/image_file.h"
 #include "sample_scene.h"
 #include "storage/game/game_data.h"
 #include "support/engine_test.h"

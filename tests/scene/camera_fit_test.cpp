@@ -1,6 +1,6 @@
 #include "engine/base/resources.h"
 #include "engine/draw/camera.h"
-#include "engine/draw/sprite_renderer.h"
+#include "engine/draw/renderers/sprite_renderer.h"
 #include "scene/camera/camera_field_of_view_modifier.h"
 #include "scene/camera/camera_viewport.h"
 #include "scene/camera/pixel_units.h"

@@ -2,7 +2,7 @@
 #include "core/resources/texture_util.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/drawing.h"
-#include "engine/draw/sorting_group.h"
+#include "engine/draw/renderers/sorting_group.h"
 #include "scene/render/cover_pixelate_simple.h"
 #include "scene/render/fix_sorting_group_error.h"
 #include "scene/render/material_cache_manager.h"

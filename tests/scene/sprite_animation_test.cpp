@@ -1,4 +1,4 @@
-#include "engine/draw/sprite_renderer.h"
+#include "engine/draw/renderers/sprite_renderer.h"
 #include "scene/animation/sprite_animation_random_play.h"
 #include "scene/render/sprite_object.h"
 #include "support/engine_test.h"

@@ -1,5 +1,5 @@
 #include "engine/base/random.h"
-#include "engine/draw/line_renderer.h"
+#include "engine/draw/renderers/line_renderer.h"
 #include "scene/geometry/geom_util.h"
 #include "scene/waypoints/bezier_approximation.h"
 #include "scene/waypoints/path_renderers.h"

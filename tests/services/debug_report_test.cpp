@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "engine/draw/image_file.h"
+#include "engine/draw/pictures/image_file.h"
 #include "services/test_server.h"
 #include "storage/settings/game_settings.h"
 #include "storage/settings/service_settings.h"

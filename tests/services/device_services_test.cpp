@@ -2,7 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/base/files.h"
-#include "engine/draw/image_file.h"
+#include "engine/draw/pictures/image_file.h"
 #include "engine/widgets/widget_panel.h"
 #include "services/diagnostics/infinite_loop_detector.h"
 #include "services/diagnostics/memory_profiler.h"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/text/md5.h"
-#include "engine/draw/texture.h"
+#include "engine/draw/pictures/texture.h"
 #include "engine/widgets/texture_widget.h"
 #include "platform/video/module_video_decoder.h"
 #include "services/http/request_util.h"

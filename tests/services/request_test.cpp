@@ -4,7 +4,7 @@
 #include "core/text/format_error.h"
 #include "core/text/url_escape.h"
 #include "engine/base/files.h"
-#include "engine/draw/image_file.h"
+#include "engine/draw/pictures/image_file.h"
 #include "engine/widgets/texture_widget.h"
 #include "services/analytics/analytic_control.h"
 #include "services/diagnostics/debug_control.h"

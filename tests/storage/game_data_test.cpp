@@ -3,7 +3,7 @@
 #include <numeric>
 
 #include "engine/audio/audio_controller.h"
-#include "engine/draw/sprite.h"
+#include "engine/draw/pictures/sprite.h"
 #include "storage/achievements/achieve_control.h"
 #include "storage/achievements/achieve_helper.h"
 #include "storage/achievements/achieve_tables.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/draw/atlas.h"
 #include "engine/draw/drawing.h"
-#include "engine/draw/texture.h"
+#include "engine/draw/pictures/atlas.h"
+#include "engine/draw/pictures/texture.h"
 #include "engine/widgets/widget_panel.h"
 #include "engine/widgets/widget_root.h"
 #include "support/engine_test.h"

@@ -1,7 +1,7 @@
 #include "ui/util/widget_util.h"
 
 #include "engine/draw/camera.h"
-#include "engine/draw/sprite_renderer.h"
+#include "engine/draw/renderers/sprite_renderer.h"
 #include "engine/widgets/label_widget.h"
 #include "engine/widgets/scrolling/scroll_view.h"
 #include "engine/widgets/sprite_widget.h"

@@ -8,7 +8,7 @@
 #include "driver/on_screen.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/drawing.h"
-#include "engine/draw/image_file.h"
+#include "engine/draw/pictures/image_file.h"
 #include "platform/program/program.h"
 #include "platform/system/environment.h"
 #include "storage/game/game_data.h"

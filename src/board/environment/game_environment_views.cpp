@@ -1,7 +1,7 @@
 #include "board/environment/game_environment.h"
 #include "board/environment/goal_unit.h"
 #include "board/environment/next_unit.h"
-#include "engine/draw/sprite_renderer.h"
+#include "engine/draw/renderers/sprite_renderer.h"
 #include "engine/tween/tweens.h"
 #include "scene/objects/transform_extension.h"
 #include "ui/feedback/sound_util.h"

@@ -1,8 +1,8 @@
 #include "board/environment/goal_unit.h"
 
 #include "board/units/block_look.h"
-#include "engine/draw/atlas.h"
-#include "engine/draw/sprite_renderer.h"
+#include "engine/draw/pictures/atlas.h"
+#include "engine/draw/renderers/sprite_renderer.h"
 #include "scene/animation/animation_end_listener.h"
 #include "storage/game/game_data.h"
 #include "storage/settings/game_settings.h"

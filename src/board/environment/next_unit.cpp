@@ -1,8 +1,8 @@
 #include "board/environment/next_unit.h"
 
 #include "board/units/block_look.h"
-#include "engine/draw/atlas.h"
-#include "engine/draw/sprite_renderer.h"
+#include "engine/draw/pictures/atlas.h"
+#include "engine/draw/renderers/sprite_renderer.h"
 #include "engine/text/world_label.h"
 #include "scene/animation/animation_end_listener.h"
 #include "storage/game/game_data.h"

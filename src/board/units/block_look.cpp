@@ -1,7 +1,7 @@
 #include "board/units/block_look.h"
 
-#include "engine/draw/atlas.h"
-#include "engine/draw/sprite_renderer.h"
+#include "engine/draw/pictures/atlas.h"
+#include "engine/draw/renderers/sprite_renderer.h"
 #include "engine/text/world_label.h"
 #include "storage/game/game_data.h"
 #include "storage/settings/game_settings.h"

@@ -5,7 +5,7 @@
 #include "core/text/format_error.h"
 #include "core/text/number_text.h"
 #include "core/text/strings.h"
-#include "engine/draw/sorting_group.h"
+#include "engine/draw/renderers/sorting_group.h"
 #include "scene/animation/animation_end_listener.h"
 
 namespace Tarvo {

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/draw/atlas.h"
+#include "engine/draw/pictures/atlas.h"
 
 namespace Tarvo {
 

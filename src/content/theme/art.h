@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/draw/sprite.h"
+#include "engine/draw/pictures/sprite.h"
 
 namespace Tarvo {
 

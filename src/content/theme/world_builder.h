@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "engine/animation/animation_clip.h"
-#include "engine/draw/sorting_group.h"
-#include "engine/draw/sprite_renderer.h"
+#include "engine/draw/renderers/sorting_group.h"
+#include "engine/draw/renderers/sprite_renderer.h"
 #include "engine/text/world_label.h"
 
 namespace Tarvo {

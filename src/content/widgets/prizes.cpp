@@ -8,7 +8,7 @@
 #include "content/theme/motions.h"
 #include "core/numbers/numeric_extension.h"
 #include "engine/animation/animation.h"
-#include "engine/draw/atlas.h"
+#include "engine/draw/pictures/atlas.h"
 #include "engine/particles/particle_system.h"
 #include "engine/widgets/effect_widget.h"
 #include "ui/feedback/sound_play_ui.h"

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/draw/mesh_renderer.h"
+#include "engine/draw/renderers/mesh_renderer.h"
 #include "engine/physics/collider.h"
 
 namespace Tarvo::TemplateUtil {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/draw/mesh.h"
+#include "engine/draw/renderers/mesh.h"
 
 namespace Tarvo {
 

@@ -1,6 +1,6 @@
 #include "core/resources/texture_util.h"
 
-#include "engine/draw/renderer.h"
+#include "engine/draw/renderers/renderer.h"
 
 namespace Tarvo::TextureUtil {
 namespace {

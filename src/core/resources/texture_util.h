@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/draw/material.h"
-#include "engine/draw/texture.h"
+#include "engine/draw/pictures/texture.h"
+#include "engine/draw/renderers/material.h"
 
 namespace Tarvo {
 

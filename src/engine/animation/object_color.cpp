@@ -1,6 +1,6 @@
 #include "engine/animation/object_color.h"
 
-#include "engine/draw/renderer.h"
+#include "engine/draw/renderers/renderer.h"
 #include "engine/widgets/widget.h"
 
 namespace Tarvo::ObjectColor {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/draw/texture.h"
+#include "engine/draw/pictures/texture.h"
 
 namespace Tarvo {
 namespace {

@@ -5,7 +5,7 @@
 #include <span>
 
 #include "engine/draw/draw_list.h"
-#include "engine/draw/sprite.h"
+#include "engine/draw/pictures/sprite.h"
 #include "engine/math/color.h"
 #include "engine/math/rect.h"
 

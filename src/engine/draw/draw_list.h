@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/draw/image.h"
+#include "engine/draw/pictures/image.h"
 
 namespace Tarvo {
 

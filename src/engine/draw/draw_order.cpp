@@ -5,8 +5,8 @@
 
 #include "engine/base/log.h"
 #include "engine/draw/canvas.h"
-#include "engine/draw/looks.h"
-#include "engine/draw/sorting_group.h"
+#include "engine/draw/renderers/looks.h"
+#include "engine/draw/renderers/sorting_group.h"
 
 namespace Tarvo {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/draw/camera.h"
 #include "engine/draw/canvas.h"
 #include "engine/draw/draw_order.h"
-#include "engine/draw/renderer.h"
+#include "engine/draw/renderers/renderer.h"
 #include "engine/host/display.h"
 #include "engine/raster/rasterizer.h"
 #include "engine/text/glyph_cache.h"

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "engine/draw/image.h"
+#include "engine/draw/pictures/image.h"
 
 namespace Tarvo {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/draw/image.h"
+#include "engine/draw/pictures/image.h"
 
 namespace Tarvo {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/draw/sprite.h"
+#include "engine/draw/pictures/sprite.h"
 #include "engine/math/color.h"
 #include "engine/tween/curve.h"
 

@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/draw/renderer.h"
+#include "engine/draw/renderers/renderer.h"
 #include "engine/particles/particle_settings.h"
 
 namespace Tarvo {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/draw/image.h"
+#include "engine/draw/pictures/image.h"
 
 namespace Tarvo {
 

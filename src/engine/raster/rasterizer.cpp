@@ -5,7 +5,7 @@
 #include <limits>
 #include <span>
 
-#include "engine/draw/texture.h"
+#include "engine/draw/pictures/texture.h"
 #include "engine/raster/pixel_runs.h"
 
 namespace Tarvo {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/draw/renderer.h"
+#include "engine/draw/renderers/renderer.h"
 #include "engine/text/text_block.h"
 
 namespace Tarvo {

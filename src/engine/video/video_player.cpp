@@ -1,7 +1,7 @@
 #include "engine/video/video_player.h"
 
 #include "engine/base/time.h"
-#include "engine/draw/texture.h"
+#include "engine/draw/pictures/texture.h"
 #include "engine/host/host.h"
 #include "engine/host/video_decoder.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/draw/sorting_group.h"
+#include "engine/draw/renderers/sorting_group.h"
 #include "engine/widgets/widget.h"
 
 namespace Tarvo {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/draw/sprite.h"
+#include "engine/draw/pictures/sprite.h"
 #include "engine/widgets/widget.h"
 
 namespace Tarvo {

@@ -1,6 +1,6 @@
 #include "engine/widgets/sprite_widget.h"
 
-#include "engine/draw/atlas.h"
+#include "engine/draw/pictures/atlas.h"
 
 namespace Tarvo {
 

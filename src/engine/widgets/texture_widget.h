@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/draw/texture.h"
+#include "engine/draw/pictures/texture.h"
 #include "engine/widgets/picture_widget.h"
 
 namespace Tarvo {

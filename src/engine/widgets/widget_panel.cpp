@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/draw/canvas.h"
-#include "engine/draw/renderer.h"
+#include "engine/draw/renderers/renderer.h"
 #include "engine/widgets/widget.h"
 #include "engine/widgets/widget_root.h"
 

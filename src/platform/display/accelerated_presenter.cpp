@@ -3,7 +3,7 @@
 
 #include <SDL.h>
 
-#include "engine/draw/texture.h"
+#include "engine/draw/pictures/texture.h"
 #include "engine/raster/batcher.h"
 #include "platform/display/owned.h"
 #include "platform/display/presenter.h"

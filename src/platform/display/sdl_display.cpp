@@ -4,7 +4,7 @@
 
 #include <SDL_image.h>
 
-#include "engine/draw/image.h"
+#include "engine/draw/pictures/image.h"
 #include "engine/host/font_face.h"
 #include "platform/display/outline_font_face.h"
 #include "platform/display/owned.h"

@@ -4,7 +4,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/time.h"
-#include "engine/draw/sprite_renderer.h"
+#include "engine/draw/renderers/sprite_renderer.h"
 #include "scene/render/sprite_object.h"
 
 namespace Tarvo {

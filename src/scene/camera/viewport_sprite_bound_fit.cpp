@@ -1,8 +1,8 @@
 #include "scene/camera/viewport_sprite_bound_fit.h"
 
 #include "engine/draw/camera.h"
+#include "engine/draw/renderers/sprite_renderer.h"
 #include "engine/draw/screen.h"
-#include "engine/draw/sprite_renderer.h"
 
 namespace Tarvo {
 

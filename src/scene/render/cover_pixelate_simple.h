@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/draw/renderer.h"
+#include "engine/draw/renderers/renderer.h"
 
 namespace Tarvo {
 

@@ -1,6 +1,6 @@
 #include "scene/render/fix_sorting_group_error.h"
 
-#include "engine/draw/sorting_group.h"
+#include "engine/draw/renderers/sorting_group.h"
 #include "scene/objects/scene_object_extension.h"
 
 namespace Tarvo {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/draw/sorting_group.h"
+#include "engine/draw/renderers/sorting_group.h"
 #include "scene/render/material_extension.h"
 
 namespace Tarvo {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/singletons/singleton_mb.h"
-#include "engine/draw/renderer.h"
+#include "engine/draw/renderers/renderer.h"
 
 namespace Tarvo {
 

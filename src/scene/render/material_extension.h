@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/draw/material.h"
+#include "engine/draw/renderers/material.h"
 
 /// Changes to a material's main colour.
 namespace Tarvo::MaterialExtension {

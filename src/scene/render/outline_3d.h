@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/draw/draw_list.h"
-#include "engine/draw/renderer.h"
-#include "engine/draw/texture.h"
+#include "engine/draw/pictures/texture.h"
+#include "engine/draw/renderers/renderer.h"
 
 namespace Tarvo {
 

@@ -2,7 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/time.h"
-#include "engine/draw/sprite_renderer.h"
+#include "engine/draw/renderers/sprite_renderer.h"
 #include "engine/routine/waits.h"
 
 namespace Tarvo {

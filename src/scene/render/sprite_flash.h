@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/draw/material.h"
+#include "engine/draw/renderers/material.h"
 #include "engine/scene/component.h"
 
 namespace Tarvo {

@@ -1,6 +1,6 @@
 #include "scene/render/sprite_object.h"
 
-#include "engine/draw/sprite_renderer.h"
+#include "engine/draw/renderers/sprite_renderer.h"
 
 namespace Tarvo {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/draw/sprite_renderer.h"
+#include "engine/draw/renderers/sprite_renderer.h"
 
 namespace Tarvo {
 

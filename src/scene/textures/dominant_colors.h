@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/draw/texture.h"
+#include "engine/draw/pictures/texture.h"
 
 namespace Tarvo {
 

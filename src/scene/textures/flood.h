@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/draw/image.h"
+#include "engine/draw/pictures/image.h"
 
 namespace Tarvo {
 

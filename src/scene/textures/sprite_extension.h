@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/draw/sprite_renderer.h"
+#include "engine/draw/renderers/sprite_renderer.h"
 
 namespace Tarvo {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/draw/image.h"
+#include "engine/draw/pictures/image.h"
 #include "engine/math/rect.h"
 
 /// Draws into a texture's pixels: take them with `Texture::Read`, and show the result with

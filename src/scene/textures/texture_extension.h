@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/draw/sprite.h"
-#include "engine/draw/texture.h"
+#include "engine/draw/pictures/sprite.h"
+#include "engine/draw/pictures/texture.h"
 #include "scene/camera/pixel_units.h"
 
 /// Copies of textures, and sprites over them.

@@ -1,7 +1,7 @@
 #include "scene/waypoints/path_renderers.h"
 
 #include "engine/base/log.h"
-#include "engine/draw/line_renderer.h"
+#include "engine/draw/renderers/line_renderer.h"
 #include "scene/waypoints/path.h"
 #include "scene/waypoints/waypoint_kinds.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/device/engine_util.h"
 #include "core/time/time_util.h"
-#include "engine/draw/image_file.h"
+#include "engine/draw/pictures/image_file.h"
 #include "engine/host/device.h"
 #include "engine/host/host.h"
 #include "services/diagnostics/screen_shot_maker.h"

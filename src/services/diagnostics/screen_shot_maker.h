@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/base/callback.h"
-#include "engine/draw/texture.h"
+#include "engine/draw/pictures/texture.h"
 #include "engine/scene/component.h"
 #include "services/diagnostics/screen_shot_option.h"
 

@@ -8,7 +8,7 @@
 #include "core/time/time_util.h"
 #include "engine/base/log.h"
 #include "engine/base/time.h"
-#include "engine/draw/image_file.h"
+#include "engine/draw/pictures/image_file.h"
 #include "engine/host/host.h"
 #include "engine/routine/waits.h"
 #include "services/http/exchange.h"

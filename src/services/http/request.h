@@ -3,7 +3,7 @@
 #include <variant>
 
 #include "engine/base/callback.h"
-#include "engine/draw/texture.h"
+#include "engine/draw/pictures/texture.h"
 #include "engine/host/network.h"
 #include "engine/routine/routine_handle.h"
 #include "engine/scene/component.h"

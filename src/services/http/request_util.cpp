@@ -5,7 +5,7 @@
 #include "core/text/strings.h"
 #include "core/text/url_escape.h"
 #include "engine/base/files.h"
-#include "engine/draw/image_file.h"
+#include "engine/draw/pictures/image_file.h"
 #include "engine/host/host.h"
 #include "engine/routine/waits.h"
 #include "engine/widgets/texture_widget.h"

@@ -1,6 +1,6 @@
 #include "services/notifications/local_notification_service.h"
 
-#include "engine/draw/image.h"
+#include "engine/draw/pictures/image.h"
 #include "engine/host/device.h"
 #include "engine/host/host.h"
 #include "engine/math/rounding.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/resources/streaming_asset_util.h"
-#include "engine/draw/image_file.h"
+#include "engine/draw/pictures/image_file.h"
 
 namespace Tarvo {
 

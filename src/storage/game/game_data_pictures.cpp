@@ -1,7 +1,7 @@
 #include <array>
 
 #include "core/resources/template_util.h"
-#include "engine/draw/atlas.h"
+#include "engine/draw/pictures/atlas.h"
 #include "storage/game/game_data.h"
 #include "storage/settings/game_settings.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/text/format.h"
 #include "core/time/time_util.h"
-#include "engine/draw/atlas.h"
+#include "engine/draw/pictures/atlas.h"
 #include "storage/settings/settings.h"
 
 namespace Tarvo {

@@ -1,6 +1,6 @@
 #include "ui/util/render_queue_modifier.h"
 
-#include "engine/draw/renderer.h"
+#include "engine/draw/renderers/renderer.h"
 #include "engine/widgets/widget.h"
 
 namespace Tarvo {

@@ -1,6 +1,6 @@
 #include "ui/util/widget_extension.h"
 
-#include "engine/draw/atlas.h"
+#include "engine/draw/pictures/atlas.h"
 #include "engine/widgets/label_widget.h"
 #include "engine/widgets/sprite_widget.h"
 #include "engine/widgets/tweeners/transform_tweeners.h"

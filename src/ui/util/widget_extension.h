@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/draw/texture.h"
+#include "engine/draw/pictures/texture.h"
 #include "scene/objects/scene_object_extension.h"
 
 namespace Tarvo {

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "content/theme/builder.h"
-#include "engine/draw/atlas.h"
+#include "engine/draw/pictures/atlas.h"
 #include "engine/widgets/bars/progress_bar.h"
 #include "engine/widgets/toggle.h"
 #include "engine/widgets/widget_panel.h"

@@ -3,7 +3,7 @@
 #include "content/theme/world_builder.h"
 #include "core/resources/primitives.h"
 #include "engine/draw/camera.h"
-#include "engine/draw/line_renderer.h"
+#include "engine/draw/renderers/line_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/widget_panel.h"
 #include "engine/widgets/widget_root.h"

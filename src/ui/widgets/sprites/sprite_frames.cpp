@@ -1,6 +1,6 @@
 #include "ui/widgets/sprites/sprite_frames.h"
 
-#include "engine/draw/atlas.h"
+#include "engine/draw/pictures/atlas.h"
 #include "engine/widgets/sprite_widget.h"
 
 namespace Tarvo::SpriteFrames {

@@ -1,8 +1,8 @@
-#include "engine/draw/sprite_renderer.h"
+#include "engine/draw/renderers/sprite_renderer.h"
 
 #include "engine/base/log.h"
-#include "engine/draw/atlas.h"
 #include "engine/draw/canvas.h"
+#include "engine/draw/pictures/atlas.h"
 
 namespace Tarvo {
 

@@ -1,4 +1,4 @@
-#include "engine/draw/material.h"
+#include "engine/draw/renderers/material.h"
 
 namespace Tarvo {
 

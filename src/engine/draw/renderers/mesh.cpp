@@ -1,4 +1,4 @@
-#include "engine/draw/mesh.h"
+#include "engine/draw/renderers/mesh.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,6 +1,6 @@
-#include "engine/draw/sprite.h"
+#include "engine/draw/pictures/sprite.h"
 
-#include "engine/draw/texture.h"
+#include "engine/draw/pictures/texture.h"
 
 namespace Tarvo {
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/draw/image.h"
+#include "engine/draw/pictures/image.h"
 
 namespace Tarvo {
 

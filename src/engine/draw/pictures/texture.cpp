@@ -1,4 +1,4 @@
-#include "engine/draw/texture.h"
+#include "engine/draw/pictures/texture.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "engine/draw/sorting_group.h"
+#include "engine/draw/renderers/sorting_group.h"
 
 #include "engine/draw/draw_order.h"
 

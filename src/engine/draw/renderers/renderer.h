@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/draw/enabled_list.h"
-#include "engine/draw/material.h"
+#include "engine/draw/renderers/material.h"
 #include "engine/math/color.h"
 #include "engine/math/rect.h"
 #include "engine/scene/component.h"

@@ -1,4 +1,4 @@
-#include "engine/draw/renderer.h"
+#include "engine/draw/renderers/renderer.h"
 
 namespace Tarvo {
 

@@ -1,4 +1,4 @@
-#include "engine/draw/image.h"
+#include "engine/draw/pictures/image.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
-#include "engine/draw/looks.h"
+#include "engine/draw/renderers/looks.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "engine/draw/canvas.h"
-#include "engine/draw/sprite_renderer.h"
+#include "engine/draw/renderers/sprite_renderer.h"
 #include "engine/raster/rasterizer.h"
 
 namespace Tarvo {

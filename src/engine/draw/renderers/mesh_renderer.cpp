@@ -1,4 +1,4 @@
-#include "engine/draw/mesh_renderer.h"
+#include "engine/draw/renderers/mesh_renderer.h"
 
 #include "engine/draw/canvas.h"
 

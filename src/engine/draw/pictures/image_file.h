@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/draw/image.h"
+#include "engine/draw/pictures/image.h"
 
 namespace Tarvo {
 

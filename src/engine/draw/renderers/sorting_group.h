@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/draw/renderer.h"
+#include "engine/draw/renderers/renderer.h"
 
 namespace Tarvo {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/draw/sprite.h"
+#include "engine/draw/pictures/sprite.h"
 
 namespace Tarvo {
 

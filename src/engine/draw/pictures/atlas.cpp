@@ -1,4 +1,4 @@
-#include "engine/draw/atlas.h"
+#include "engine/draw/pictures/atlas.h"
 
 #include <locale>
 #include <sstream>
@@ -6,7 +6,7 @@
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
-#include "engine/draw/texture.h"
+#include "engine/draw/pictures/texture.h"
 #include "engine/host/host.h"
 
 namespace Tarvo {

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/draw/renderer.h"
-#include "engine/draw/sprite.h"
+#include "engine/draw/pictures/sprite.h"
+#include "engine/draw/renderers/renderer.h"
 
 namespace Tarvo {
 

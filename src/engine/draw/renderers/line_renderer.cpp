@@ -1,4 +1,4 @@
-#include "engine/draw/line_renderer.h"
+#include "engine/draw/renderers/line_renderer.h"
 
 #include "engine/draw/canvas.h"
 #include "engine/math/direction.h"

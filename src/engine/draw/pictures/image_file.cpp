@@ -1,4 +1,4 @@
-#include "engine/draw/image_file.h"
+#include "engine/draw/pictures/image_file.h"
 
 #include "engine/base/files.h"
 #include "engine/host/display.h"
