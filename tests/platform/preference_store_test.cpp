@@ -3,9 +3,9 @@
 #include <fstream>
 
 #include "engine/base/files.h"
-#include "platform/system/data_folder.h"
+#include "platform/files/data_folder.h"
+#include "platform/files/sqlite_preference_store.h"
 #include "platform/system/host_error.h"
-#include "platform/system/sqlite_preference_store.h"
 #include "support/engine_test.h"
 #include "support/full_disk.h"
 

@@ -6,7 +6,7 @@ extern "C" {
 }
 
 #include "engine/base/files.h"
-#include "platform/system/temp_folder.h"
+#include "platform/files/temp_folder.h"
 
 namespace Tarvo {
 namespace {

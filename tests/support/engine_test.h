@@ -10,8 +10,8 @@
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/scene/component.h"
+#include "platform/files/temp_folder.h"
 #include "platform/headless/headless_host.h"
-#include "platform/system/temp_folder.h"
 
 namespace Tarvo {
 

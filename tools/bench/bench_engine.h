@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "platform/files/temp_folder.h"
 #include "platform/headless/headless_host.h"
-#include "platform/system/temp_folder.h"
 
 namespace Tarvo {
 

@@ -13,8 +13,8 @@
 #include "engine/raster/batcher.h"
 #include "platform/desktop/window.h"
 #include "platform/display/presenter.h"
+#include "platform/files/temp_folder.h"
 #include "platform/system/environment.h"
-#include "platform/system/temp_folder.h"
 #include "storage/game/game_data.h"
 
 namespace Tarvo {

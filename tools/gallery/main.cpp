@@ -8,8 +8,8 @@
 
 #include "engine/base/log.h"
 #include "gallery/exhibit.h"
+#include "platform/files/temp_folder.h"
 #include "platform/program/program.h"
-#include "platform/system/temp_folder.h"
 
 using namespace Tarvo;
 

@@ -6,7 +6,7 @@
 #include "platform/desktop/window.h"
 #include "platform/display/window_display.h"
 #include "platform/program/options.h"
-#include "platform/system/local_game_service.h"
+#include "platform/stand_ins/local_game_service.h"
 #include "platform/system/system_host.h"
 
 namespace Tarvo {

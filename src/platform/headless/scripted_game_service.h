@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/system/local_game_service.h"
+#include "platform/stand_ins/local_game_service.h"
 
 namespace Tarvo {
 

@@ -7,8 +7,8 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include "platform/files/file_descriptor.h"
 #include "platform/network/system_network.h"
-#include "platform/system/file_descriptor.h"
 
 namespace Tarvo {
 namespace {

@@ -6,8 +6,8 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "platform/files/data_folder.h"
 #include "platform/system/build_info.h"
-#include "platform/system/data_folder.h"
 
 namespace Tarvo {
 namespace {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/host/host.h"
+#include "platform/files/analytics_file.h"
+#include "platform/files/data_folder.h"
+#include "platform/files/sqlite_preference_store.h"
 #include "platform/network/system_network.h"
-#include "platform/system/analytics_file.h"
-#include "platform/system/data_folder.h"
-#include "platform/system/placeholder_ad_network.h"
-#include "platform/system/sqlite_preference_store.h"
+#include "platform/stand_ins/placeholder_ad_network.h"
 #include "platform/video/module_video_decoder.h"
 
 namespace Tarvo {

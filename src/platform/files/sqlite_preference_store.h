@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/host/preference_store.h"
-#include "platform/system/preference_file.h"
+#include "platform/files/preference_file.h"
 
 namespace Tarvo {
 

@@ -1,4 +1,4 @@
-#include "platform/system/sqlite_preference_store.h"
+#include "platform/files/sqlite_preference_store.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "platform/system/preference_file.h"
+#include "platform/files/preference_file.h"
 
 #include <limits>
 

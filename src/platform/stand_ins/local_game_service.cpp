@@ -1,4 +1,4 @@
-#include "platform/system/local_game_service.h"
+#include "platform/stand_ins/local_game_service.h"
 
 #include <algorithm>
 #include <iomanip>

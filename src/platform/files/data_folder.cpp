@@ -1,4 +1,4 @@
-#include "platform/system/data_folder.h"
+#include "platform/files/data_folder.h"
 
 #include <cerrno>
 #include <cstring>

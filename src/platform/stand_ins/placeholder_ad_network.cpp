@@ -1,4 +1,4 @@
-#include "platform/system/placeholder_ad_network.h"
+#include "platform/stand_ins/placeholder_ad_network.h"
 
 #include "engine/routine/call_after.h"
 

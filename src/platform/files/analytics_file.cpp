@@ -1,4 +1,4 @@
-#include "platform/system/analytics_file.h"
+#include "platform/files/analytics_file.h"
 
 #include "engine/base/log.h"
 

@@ -1,4 +1,4 @@
-#include "platform/system/temp_folder.h"
+#include "platform/files/temp_folder.h"
 
 #include <cstdlib>
 #include <stdexcept>
