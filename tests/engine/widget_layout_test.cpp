@@ -77,17 +77,6 @@ TEST_F(WidgetLayoutTest, AnAnchoredClipRegionStaysPutWhileItsContentScrolls) {
     EXPECT_EQ(list.transform().localPosition().y, 120);
 }
 
-TEST_F(WidgetLayoutTest, ContentIsConstrainedToTheView) {
-    const WidgetPanel& view = AddPanel(root, 1, {0, 0, 100, 100});
-    const std::pair<Rect, Vec2> cases[] = {
-        {{-50, -50, 200, 200}, {0, 0}},
-        {{20, -130, 200, 200}, {-20, 30}},
-        {{10, 10, 50, 50}, {0, 0}},
-        {{-10, 70, 50, 50}, {10, -20}},
-    };
-    for (const auto& [content, move] : cases) EXPECT_EQ(view.ConstrainOffset(content), move);
-}
-
 TEST_F(WidgetLayoutTest, PanelsThenDepthsDecideWhatIsDrawnOnTop) {
     WidgetPanel& upper = AddPanel(root, 1, {0, -100, 100, 200});
     AddPatch(upper.object(), BLUE, -5);

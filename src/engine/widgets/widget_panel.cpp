@@ -39,11 +39,6 @@ Appearance AppearanceOf(const WidgetRect& innermost) {
     return total;
 }
 
-/// The least move along one axis that makes the longer of two spans hold the shorter.
-float ConstrainSpan(float startGap, float endGap) {
-    return std::clamp(0.0f, std::min(startGap, endGap), std::max(startGap, endGap));
-}
-
 }  // namespace
 
 /// The panel's place among the renderers.
@@ -87,13 +82,6 @@ Rect WidgetPanel::LocalBounds() const {
     const Rect screen = WidgetRoot::ScreenArea();
     const Vec2 min = screen.min() - Vec2(transform().position());
     return {min.x, min.y, screen.width, screen.height};
-}
-
-Vec2 WidgetPanel::ConstrainOffset(const Rect& content) const {
-    const Rect view = LocalBounds();
-    const Vec2 startGap = view.min() - content.min();
-    const Vec2 endGap = view.max() - content.max();
-    return {ConstrainSpan(startGap.x, endGap.x), ConstrainSpan(startGap.y, endGap.y)};
 }
 
 Rect WidgetPanel::VisibleWorldArea() const {

@@ -32,10 +32,6 @@ public:
     Rect FinalClipRegion() const { return LocalBounds(); }
     Vec2 ViewSize() const { return LocalBounds().size(); }
 
-    /// How far `content`, in the panel's own space, has to move to leave no gap in the view, or, on
-    /// an axis where it is smaller than the view, to lie inside it.
-    Vec2 ConstrainOffset(const Rect& content) const;
-
     /// The part of the screen that neither this panel nor one above it clips away.
     Rect VisibleWorldArea() const;
 
