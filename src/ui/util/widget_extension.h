@@ -29,8 +29,8 @@ void ToggleActive(Carrier widget, bool active);
 void SetText(LabelWidget& label, std::string_view text);
 void SetText(const std::vector<Ref<LabelWidget>>& labels, std::string_view text);
 
-/// Each restarts the tweener, after its own delay, as a single run to `to` with an empty finish
-/// list. What is not given stays as it was.
+/// Each restarts the tweener, after its own delay, as a single linear run to `to` with an empty
+/// finish list. What is not given stays as it was.
 TweenPosition& Begin(TweenPosition& tween, float duration, Vec3 to);
 TweenPosition& Begin(TweenPosition& tween, float duration, Vec3 to, bool worldSpace);
 TweenPosition& Begin(TweenPosition& tween, float duration, Vec3 from, Vec3 to);
