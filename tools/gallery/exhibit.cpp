@@ -17,6 +17,13 @@ Driver::Starter SceneOfItsOwn(std::function<void(SceneObject&)> build) {
     };
 }
 
+void ReachTitle(Driver& driver) {
+    driver.Set("_AGREEMENT_SHOW", 1);
+    driver.Set("_COIN", 1250);
+    driver.Set("_SCORE_BEST", 12905);
+    driver.RunFrames(240);
+}
+
 Vec2 GridCell(int index, Vec2i grid, Vec2 pitch) {
     const Vec2 cell(index % grid.x, index / grid.x);
     return (cell - Vec2(grid - 1) / 2.0F) * pitch * Vec2(1, -1);

@@ -23,6 +23,9 @@ struct Exhibit {
 /// Starts a scene that is no part of the game, with the game's texts and units at hand.
 Driver::Starter SceneOfItsOwn(std::function<void(SceneObject&)> build);
 
+/// The title of a player who has been at it for a few days, once its opening motion is over.
+void ReachTitle(Driver& driver);
+
 /// The middle of a cell in a grid that is centered on the sheet and filled row by row.
 Vec2 GridCell(int index, Vec2i grid, Vec2 pitch);
 

@@ -7,13 +7,6 @@
 namespace Tarvo {
 namespace {
 
-void ReachTitle(Driver& driver) {
-    driver.Set("_AGREEMENT_SHOW", 1);
-    driver.Set("_COIN", 1250);
-    driver.Set("_SCORE_BEST", 12905);
-    driver.RunFrames(200);
-}
-
 /// A picture of what `open` brings up over the title.
 Exhibit OverTitle(Action open) {
     return {[open](Driver& driver) {

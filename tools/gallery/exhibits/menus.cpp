@@ -6,26 +6,18 @@
 namespace Tarvo {
 namespace {
 
-/// The title of a player who has been at it for a few days.
-void OpenTitle(Driver& driver) {
-    driver.Set("_AGREEMENT_SHOW", 1);
-    driver.Set("_COIN", 1250);
-    driver.Set("_SCORE_BEST", 12905);
-    driver.RunFrames(240);
-}
-
 void Choose(Driver& driver, std::string_view button) {
     driver.Click(button);
     driver.RunFrames(45);
 }
 
 void PoseOption(Driver& driver) {
-    OpenTitle(driver);
+    ReachTitle(driver);
     Choose(driver, "btnOption");
 }
 
 void PoseShop(Driver& driver) {
-    OpenTitle(driver);
+    ReachTitle(driver);
     GameData& data = GameData::instance();
     for (const int id : {1, 3, 4, 8, 10, 6}) {
         data.ClearNewChefs();
@@ -42,13 +34,13 @@ void PoseBook(Driver& driver) {
         driver.Set("_CNT_UNIT_" + std::to_string(++level), made);
     }
     driver.Set("_EARNED_UNIT_LEVEL_MAX", level);
-    OpenTitle(driver);
+    ReachTitle(driver);
     Choose(driver, "btnBook");
 }
 
 void PoseSelectStage(Driver& driver) {
     driver.Set("_LAST_CLEARED_GOAL", 11);
-    OpenTitle(driver);
+    ReachTitle(driver);
     Choose(driver, "btnPlay");
 }
 
