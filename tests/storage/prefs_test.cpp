@@ -116,7 +116,8 @@ TEST_F(PrefsTest, AnOverlongItemIsRefusedAndCostsNothing) {
 }
 
 TEST_F(PrefsTest, WhatDoesNotParseGivesTheDefaultAndOneLine) {
-    for (const char* text : {"plain text", "AQE=", "Av////8=", "AwU=|abc", "|", "=AAA"}) {
+    for (const char* text :
+         {"plain text", "AQE=", "Av////8=", "Av///38=", "AwU=|abc", "|", "=AAA"}) {
         SetString("a", text);
         EXPECT_THAT(GetArray<int>("a"), IsEmpty());
         EXPECT_THAT(GetArray<bool>("a"), IsEmpty());

@@ -81,12 +81,14 @@ std::vector<bool> Decode(std::string_view key, std::string_view stored) {
     const std::string bytes = Base64::Decode(stored).value_or("");
     if (bytes.size() < 1 + WORD_SIZE) return Corrupt<bool>("GetBoolArray", key);
     std::string_view bits = std::string_view(bytes).substr(1);
+    // A count that the bits stored cannot hold is damage, or another kind's record, and could
+    // ask for two billion items.
     const auto count = static_cast<int32_t>(TakeWord(bits));
-    if (count < 0) return Corrupt<bool>("GetBoolArray", key);
-    std::vector<bool> items(count);
-    for (size_t i = 0; i < std::min(items.size(), bits.size() * 8); ++i) {
-        items[i] = (bits[i / 8] >> (i % 8)) & 1;
+    if (count < 0 || bits.size() < (static_cast<size_t>(count) + 7) / 8) {
+        return Corrupt<bool>("GetBoolArray", key);
     }
+    std::vector<bool> items(count);
+    for (size_t i = 0; i < items.size(); ++i) items[i] = (bits[i / 8] >> (i % 8)) & 1;
     return items;
 }
 
