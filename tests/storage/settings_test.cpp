@@ -44,6 +44,7 @@ TEST_F(SettingsTest, ABadEntryIsRefusedByNameAndChangesNothing) {
                                                          {"timeLimitSceneToTitle", "1e300"},
                                                          {"cipherKey", R"("short")"},
                                                          {"crossPromotionDataUri", R"("{1}")"},
+                                                         {"crossPromotionDataUri", R"("{0,9}")"},
                                                          {"revivemax", "1"}};
     for (const auto& [name, value] : cases) {
         const std::string json = R"({"priceStageSkip1": 1, ")" + name + "\": " + value + "}";

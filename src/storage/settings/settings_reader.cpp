@@ -14,10 +14,11 @@ bool IsWholeIn(const JsonValue& value, int min, int max) {
     return number && *number >= min && *number <= max;
 }
 
+/// Filled with nothing, a format whose placeholders are plain gets no longer. One that does has a
+/// width, which can ask for a million spaces in each placeholder.
 bool TakesOneArgument(std::string_view format) {
     try {
-        Format(format, "");
-        return true;
+        return Format(format, "").size() <= format.size();
     } catch (const FormatError&) {
         return false;
     }

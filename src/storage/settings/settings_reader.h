@@ -29,7 +29,7 @@ public:
 
     /// A text of exactly `size` bytes.
     void ReadBytes(std::string_view name, std::string& field, size_t size);
-    /// A composite format that takes one argument.
+    /// A composite format that takes one argument and pads it to no width beyond its placeholder.
     void ReadFormat(std::string_view name, std::string& field);
 
     /// For a rule that ties entries together: refuses `name` unless `holds`.
