@@ -4,8 +4,9 @@
 # minimised, the peak memory of a session, and the frames of merge chains in a window.
 # usage: tools/window-figures.sh [BUILD_FOLDER]
 set -euo pipefail
+# On a screen of this size the game's window opens at 540x960.
 [[ -n ${UNDER_XVFB:-} ]] ||
-    exec env -u WAYLAND_DISPLAY UNDER_XVFB=1 xvfb-run -a -s '-screen 0 1280x1024x24' "$0" "$@"
+    exec env -u WAYLAND_DISPLAY UNDER_XVFB=1 xvfb-run -a -s '-screen 0 1280x1067x24' "$0" "$@"
 
 bin=$(cd "${1:-$(dirname "$0")/../build}" && pwd)/bin
 work=$(mktemp -d)
@@ -87,7 +88,6 @@ stop_game
 
 # A session of random taps: consent, title, tutorial and play, as far as the taps get.
 start_game session
-xdotool windowsize "$(window)" 540 960
 for _ in $(seq 600); do
     xdotool mousemove --window "$(window)" $((RANDOM % 540)) $((RANDOM % 960)) click 1
     sleep 0.1
