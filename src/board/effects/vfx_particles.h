@@ -49,6 +49,7 @@ class VfxBombExplode : public VfxDelayedExplode {};
 class VfxLevelUpExplode : public VfxDelayedExplode {};
 
 /// Lets the player feel the moment in which its object is switched on.
+// NOLINTNEXTLINE(readability-identifier-naming): its given name
 class VfxBombExplode_Particle : public Component {
     void OnEnabled() override;
 };

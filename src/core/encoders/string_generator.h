@@ -6,6 +6,7 @@
 /// Alphabets and random texts for the encoders.
 namespace Tarvo::BaseEncoding::StringGenerator {
 
+// NOLINTNEXTLINE(readability-identifier-naming): its given name
 inline constexpr std::string_view LettersAndDigits =
     "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 

@@ -9,6 +9,8 @@
 /// Shared waits for any routine.
 namespace Tarvo::RoutineUtil {
 
+// The waits keep the names that callers know them by.
+// NOLINTBEGIN(readability-identifier-naming)
 inline constexpr FrameWait waitForEndOfFrame = EndOfFrame();
 inline constexpr FrameWait waitForMilliseconds50 = Seconds(0.05F);
 inline constexpr FrameWait waitForMilliseconds100 = Seconds(0.1F);
@@ -16,6 +18,7 @@ inline constexpr FrameWait waitForMilliseconds500 = Seconds(0.5F);
 inline constexpr FrameWait waitForMilliseconds50RT = RealSeconds(0.05F);
 inline constexpr FrameWait waitForMilliseconds100RT = RealSeconds(0.1F);
 inline constexpr FrameWait waitForMilliseconds500RT = RealSeconds(0.5F);
+// NOLINTEND(readability-identifier-naming)
 
 /// Waits until the target is destroyed.
 class WaitForNull final : public PolledWait {

@@ -23,6 +23,8 @@ struct JoinedCurve {
     float operator()(float t, float b, float c, float d) const;
 };
 
+// The curves keep the names that callers know them by.
+// NOLINTBEGIN(readability-identifier-naming)
 inline constexpr SimpleCurve Linear{Ease::Linear};
 
 inline constexpr SimpleCurve SineIn{Ease::InSine};
@@ -74,6 +76,7 @@ inline constexpr SimpleCurve ElasticIn{Ease::InElastic};
 inline constexpr SimpleCurve ElasticOut{Ease::OutElastic};
 inline constexpr SimpleCurve ElasticInOut{Ease::InOutElastic};
 inline constexpr JoinedCurve ElasticOutIn{ElasticOut, ElasticIn};
+// NOLINTEND(readability-identifier-naming)
 
 /// A factor that starts and ends at 1 and swings round it with the fading amplitude `c`.
 float Punch(float t, float b, float c, float d);

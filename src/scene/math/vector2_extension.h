@@ -9,8 +9,11 @@ namespace Tarvo::Vector2Extension {
 
 using namespace VectorExtension;
 
+// The bounds keep the names that callers know them by.
+// NOLINTBEGIN(readability-identifier-naming)
 inline constexpr Vec2i Vector2IntPositiveInfinity{std::numeric_limits<int>::max()};
 inline constexpr Vec2i Vector2IntNegativeInfinity{std::numeric_limits<int>::min()};
+// NOLINTEND(readability-identifier-naming)
 
 inline Vec3 XY(Vec2 v, float z = 0) {
     return {v.x, v.y, z};

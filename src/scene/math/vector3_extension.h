@@ -10,8 +10,11 @@ namespace Tarvo::Vector3Extension {
 using namespace VectorExtension;
 using VectorExtension::ToDirIndex;
 
+// The bounds keep the names that callers know them by.
+// NOLINTBEGIN(readability-identifier-naming)
 inline constexpr Vec3i Vector3IntPositiveInfinity{std::numeric_limits<int>::max()};
 inline constexpr Vec3i Vector3IntNegativeInfinity{std::numeric_limits<int>::min()};
+// NOLINTEND(readability-identifier-naming)
 
 inline Vec3 WithY(Vec3 v, float y = 0) {
     return {v.x, y, v.z};

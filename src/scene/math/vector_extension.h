@@ -14,9 +14,11 @@
 namespace Tarvo {
 
 /// Which way Euler angles are converted between the two axis conventions.
+// NOLINTNEXTLINE(readability-identifier-naming): its given name
 enum class COORDINATE_SYSTEM { normal = 1, toTarvo = 11, toNormal = 12 };
 
-/// What `Vector2Extension` and `Vector3Extension` have in common. A vector that holds angles has
+/// What `Vector2Extension` and `Vector3Extension` have in common. A vector that holds angles
+/// has
 /// the pitch in x, the yaw in y and the roll in z, in degrees.
 namespace VectorExtension {
 

@@ -24,8 +24,12 @@ void ReportInterstitialAdEnd(const std::string& location, bool success);
 void ReportCrossPromotionView(const std::string& location, const std::string& app);
 void ReportCrossPromotionClick(const std::string& location, const std::string& app);
 
-inline constexpr auto ReportInterstitialAd = ReportInterstitialAdClick;
-inline constexpr auto ReportCrossPromotion = ReportCrossPromotionClick;
+inline void ReportInterstitialAd(const std::string& location) {
+    ReportInterstitialAdClick(location);
+}
+inline void ReportCrossPromotion(const std::string& location, const std::string& app) {
+    ReportCrossPromotionClick(location, app);
+}
 
 void ReportBuy(const std::string& product, int amount, const std::string& location);
 void ReportBuy(const ProductInfo& product, const std::string& location);

@@ -35,6 +35,8 @@ inline constexpr const char* LEVELUP_EVEN = "LEVELUP_EVEN";
 inline constexpr const char* LEVELUP_ODD = "LEVELUP_ODD";
 }  // namespace EventNames
 
+// A location's name is the word that it sends.
+// NOLINTBEGIN(readability-identifier-naming)
 namespace RewardAdLocations {
 inline constexpr const char* attend = "attend";
 inline constexpr const char* shop = "shop";
@@ -77,5 +79,6 @@ namespace ContinueTypes {
 inline constexpr const char* coin = "coin";
 inline constexpr const char* ad = "ad";
 }  // namespace ContinueTypes
+// NOLINTEND(readability-identifier-naming)
 
 }  // namespace Tarvo::AnalyticHelper
