@@ -1,3 +1,5 @@
+#include <cstdint>
+
 #include "engine/base/random.h"
 #include "engine/draw/draw_list.h"
 #include "engine/draw/drawing.h"
@@ -58,7 +60,8 @@ TEST_P(MonkeyTest, NothingBreaksAndSomethingAlwaysTakesInput) {
     driver.Set("_COIN", dice.Range(0, 3000));
     WaitForButton("btnXX_Y");
     DrawList drawn;
-    while (driver.frame() < 60 * TestSetting("TARVO_MONKEY_SECONDS", 120) && !HasFailure()) {
+    while (driver.frame() < std::int64_t{60} * TestSetting("TARVO_MONKEY_SECONDS", 120) &&
+           !HasFailure()) {
         SCOPED_TRACE(fmt::format("frame {}, {}", driver.frame(), fmt::join(OpenPanels(), " ")));
         DoAnything();
         driver.RunFrames(dice.Range(0, 25));

@@ -26,8 +26,9 @@ protected:
 
     void OpenCounter(std::function<void(const Builder&)> build) {
         GoToTitle();
-        PanelTemplates::instance().Add(
-            "counter", [build](SceneObject& root) { build(Popup(root.Add<PanelBase>())); });
+        PanelTemplates::instance().Add("counter", [build = std::move(build)](SceneObject& root) {
+            build(Popup(root.Add<PanelBase>()));
+        });
         PanelTemplates::instance().Add("confirm", [](SceneObject& root) {
             auto& panel = root.Add<VPanelConfirmBuy>();
             const Dialog dialog(panel, "Sure?", {500, 400});

@@ -43,7 +43,7 @@ protected:
     }
 
     Action Note(std::string text) {
-        return [this, text] { calls += text; };
+        return [this, text = std::move(text)] { calls += text; };
     }
 
     const ClipPtr first = Slide("first", 1);

@@ -30,7 +30,7 @@ TEST_F(CameraFitTest, OnlyScreensTallerThanSixteenToNineEnlargeTheView) {
 
 TEST_F(CameraFitTest, TheFirstMatchingRuleGivesTheViewport) {
     using enum ViewportOrientation;
-    const auto config = std::make_shared<ViewportConfig>();
+    auto config = std::make_shared<ViewportConfig>();
     Resources<ViewportConfig>::Register("ViewportConfig", [config] { return config; });
     const std::pair<ViewportRule, Rect> cases[] = {
         {{"turned", 1920, 1080, Both, {270, 0, 540, 960}}, {0.25, 0.5, 0.5, 0.5}},

@@ -25,7 +25,8 @@ TEST(SinLookup, ReadsTheNearestCutEntryForAnyAngle) {
     EXPECT_EQ(Sin(45.004f), 0.707106f);
     EXPECT_GT(Sin(45.005f), 0.7072f);
     EXPECT_TRUE(std::isinf(Tan(90.004f)));
-    for (float degrees = -2000; degrees < 2000; degrees += 7.3f) {
+    for (int tenths = -20000; tenths < 20000; tenths += 73) {
+        const float degrees = float(tenths) / 10;
         EXPECT_NEAR(Sin(degrees), std::sin(glm::radians(degrees)), 0.0002) << degrees;
         EXPECT_NEAR(Cos(degrees), std::cos(glm::radians(degrees)), 0.0002) << degrees;
     }

@@ -77,6 +77,7 @@ TEST_F(WidgetUtilTest, TweenersAreListedLongestFirstEvenWhenClose) {
 TEST_F(WidgetUtilTest, CenteringStopsAtTheContentsEnds) {
     auto& view = AddPanel(root, 1, {-100, -150, 200, 300}).object().Add<ScrollView>();
     std::vector<Widget*> rows;
+    rows.reserve(10);
     for (int i = 0; i < 10; ++i) {
         rows.push_back(&AddWidget<Widget>(view.object(), {0, 100 - 100 * i}, {200, 100}));
     }

@@ -62,7 +62,8 @@ void SpritesAndLabels(benchmark::State& state) {
     BenchEngine game;
     SceneObject& board = BuildBoard(COLUMNS * ROWS);
     for (int i = 0; i < 20; ++i) {
-        AddSprite(board, {i % COLUMNS - 2, 4 + 0.2f * float(i / COLUMNS), 0}, "Crate_001")
+        const int row = i / COLUMNS;
+        AddSprite(board, {i % COLUMNS - 2, 4 + 0.2f * float(row), 0}, "Crate_001")
             .object()
             .Add<Sway>();
     }
@@ -77,7 +78,7 @@ void SpritesAndLabels(benchmark::State& state) {
     state.counters["drawCalls"] = double(Batcher().Group(list).size());
 
     const AllocationCounter allocations(state);
-    for (auto _ : state) frame();
+    for ([[maybe_unused]] auto _ : state) frame();
 }
 BENCHMARK(SpritesAndLabels)->Unit(benchmark::kMicrosecond);
 
@@ -103,7 +104,7 @@ void RasterizedBoard(benchmark::State& state) {
     frame();
 
     const AllocationCounter allocations(state);
-    for (auto _ : state) frame();
+    for ([[maybe_unused]] auto _ : state) frame();
 }
 BENCHMARK(RasterizedBoard)
     ->ArgNames({"moving", "whole"})

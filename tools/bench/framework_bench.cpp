@@ -12,7 +12,7 @@ void RelayDispatch(benchmark::State& state) {
     for (int i = 0; i < 4; ++i) relay.AddListener([&sum](int value) { sum += value; });
 
     const AllocationCounter allocations(state);
-    for (auto _ : state) relay.Dispatch(sum & 1);
+    for ([[maybe_unused]] auto _ : state) relay.Dispatch(sum & 1);
 }
 BENCHMARK(RelayDispatch);
 
@@ -26,7 +26,7 @@ void WarmPoolSpawn(benchmark::State& state) {
     spawnAndRecycle();
 
     const AllocationCounter allocations(state);
-    for (auto _ : state) spawnAndRecycle();
+    for ([[maybe_unused]] auto _ : state) spawnAndRecycle();
 }
 BENCHMARK(WarmPoolSpawn);
 

@@ -149,7 +149,7 @@ void Play(benchmark::State& state) {
     options.dataFolder = folder.path();
     Log::SetVerbose(false);
     Driver driver(options);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         while (!CanSteer()) Bot::Step(driver);
         MeasureFullBoard(driver, state);
         MeasureFullBoardInWindow(driver, state);

@@ -52,6 +52,7 @@ void GameEnvironment::SpawnVfxUIEffect(VfxUIEffectType type, Transform& parent,
                                        const Ref<Transform>& target, Action onFinished) {
     if (type == VfxUIEffectType::BoardFull) {
         Spawn(TemplatePool::TEMPLATE_VFX_UI_BOARD_FULL, parent).Init(std::move(onFinished));
+        return;
     }
     const char* path = ItemPathOf(type);
     if (path == nullptr) return;

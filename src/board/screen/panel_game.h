@@ -168,7 +168,7 @@ private:
     void StartNewRun();
     int GetGoalLevel(int stage) const;
     void SetupUnitLevelRange(int stage);
-    void OpenStageStart(int stage, Action build = {});
+    void OpenStageStart(int stage, const Action& build = {});
     void ShowStageStart(int stage);
     void MakeStage(int stage, std::vector<UnitData> carried = {}, int unitLevel = 0);
     void MakeStageWithPreviousUnits(int stage, int unitLevel);

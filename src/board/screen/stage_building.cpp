@@ -51,7 +51,7 @@ void PanelGame::SetupUnitLevelRange(int stage) {
 }
 
 /// `build` makes the stage, once its dialog and all that are queued have been seen.
-void PanelGame::OpenStageStart(int stage, Action build) {
+void PanelGame::OpenStageStart(int stage, const Action& build) {
     onFinishedPanelQueue_ = build ? build : Action(this, [this, stage] { MakeStage(stage); });
     const bool asksForReview =
         GameData::instance().CanShowReview(AnalyticHelper::ReviewLocations::ingame);
@@ -125,6 +125,7 @@ void PanelGame::SetStage(int stage) {
 void PanelGame::DropIn(const std::vector<UnitData>& carried) {
     const int cols = env->gridCols;
     std::vector<float> delays;
+    delays.reserve(cols);
     for (int col = 0; col < cols; ++col) {
         delays.push_back(tweenNextRandomMin +
                          (tweenNextRandomMax - tweenNextRandomMin) / float(cols) * float(col));

@@ -24,7 +24,7 @@ void UnitBase::Run(Tween motion, Action onComplete) {
     tweenMove_ = motion.OnComplete(std::move(onComplete));
 }
 
-void UnitBase::RunToRest(Tween motion, Action onFinished) {
+void UnitBase::RunToRest(Tween motion, const Action& onFinished) {
     Run(motion, {this, [this, onFinished] {
                      IncrActionId();
                      isPlayingTween_ = false;
@@ -108,7 +108,7 @@ void UnitBase::CollectDownTo(int row) {
     }
 }
 
-void UnitBase::InitialDrop(float delay, Action onFinished) {
+void UnitBase::InitialDrop(float delay, const Action& onFinished) {
     FindBottom();
     TransformExtension::SetLocalPositionY(transform(), model_->GetRealY(y_ - INITIAL_DROP_ROWS));
     const Tween fall =
@@ -120,7 +120,7 @@ void UnitBase::InitialDrop(float delay, Action onFinished) {
     });
 }
 
-void UnitBase::MoveTo(Vec3 pos, Callback<bool> onFinished) {
+void UnitBase::MoveTo(Vec3 pos, const Callback<bool>& onFinished) {
     const Vec3 gap = glm::abs(transform().localPosition() - pos);
     if (std::max({gap.x, gap.y, gap.z}) > SAME_PLACE_TOLERANCE) {
         const Tween slide = Tweens::LocalMove(transform(), Vec2(pos), tweenMoveDuration);
@@ -132,7 +132,7 @@ void UnitBase::MoveTo(Vec3 pos, Callback<bool> onFinished) {
     onFinished(false);
 }
 
-void UnitBase::Vanish(Tween motion, Action onFinished) {
+void UnitBase::Vanish(Tween motion, const Action& onFinished) {
     Run(motion, {this, [this, onFinished] {
                      isPlayingTween_ = false;
                      onFinished();

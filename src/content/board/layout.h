@@ -8,11 +8,13 @@ namespace Tarvo::KitchenLayout {
 
 inline constexpr int COLUMNS = 5;
 inline constexpr int ROWS = 7;
+/// The column in the middle, at x = 0.
+inline constexpr int MIDDLE_COLUMN = COLUMNS / 2;
 inline constexpr float CELL = Sizes::CRATE;
 
 /// Rows count from the top, as the board's do.
 constexpr Vec2 CellAt(int column, int row) {
-    return {float(column - COLUMNS / 2) * CELL, float(ROWS - 1 - row) * CELL};
+    return {float(column - MIDDLE_COLUMN) * CELL, float(ROWS - 1 - row) * CELL};
 }
 
 inline constexpr Rect PLAY_AREA{-COLUMNS * CELL / 2, -CELL / 2, COLUMNS* CELL, ROWS* CELL};

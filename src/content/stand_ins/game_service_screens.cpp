@@ -21,7 +21,7 @@ constexpr Vec2 ROW_SIZE{532, 96};
 
 Dialog BuildFrame(SceneObject& root, std::string_view title) {
     auto& panel = root.Add<PanelBase>();
-    const Dialog dialog(panel, title, FRAME, Tone::Info);
+    Dialog dialog(panel, title, FRAME, Tone::Info);
     dialog.CloseButton().onClick.Add({&panel, &PanelBase::GoBack});
     return dialog;
 }

@@ -58,21 +58,23 @@ public:
           onExit_(std::move(onExit)),
           onHandleMessage_(std::move(onHandleMessage)) {}
     BaseDelegateFsmNode(FiniteStateMachine* fsm, Action onEnter, Action onExit)
-        : BaseDelegateFsmNode(fsm, onEnter, UpdateHook(), onExit) {}
+        : BaseDelegateFsmNode(fsm, std::move(onEnter), UpdateHook(), std::move(onExit)) {}
     BaseDelegateFsmNode(FiniteStateMachine* fsm, UpdateHook onUpdate)
-        : BaseDelegateFsmNode(fsm, Action(), onUpdate, Action()) {}
+        : BaseDelegateFsmNode(fsm, Action(), std::move(onUpdate), Action()) {}
 
     BaseDelegateFsmNode(Action onEnter, UpdateHook onUpdate, Action onExit,
                         MessageHook onHandleMessage = {})
-        : BaseDelegateFsmNode(nullptr, onEnter, onUpdate, onExit, onHandleMessage) {}
+        : BaseDelegateFsmNode(nullptr, std::move(onEnter), std::move(onUpdate), std::move(onExit),
+                              std::move(onHandleMessage)) {}
     BaseDelegateFsmNode(Action onEnter, Action onExit)
-        : BaseDelegateFsmNode(onEnter, UpdateHook(), onExit) {}
-    explicit BaseDelegateFsmNode(UpdateHook onUpdate) : BaseDelegateFsmNode(nullptr, onUpdate) {}
+        : BaseDelegateFsmNode(std::move(onEnter), UpdateHook(), std::move(onExit)) {}
+    explicit BaseDelegateFsmNode(UpdateHook onUpdate)
+        : BaseDelegateFsmNode(nullptr, std::move(onUpdate)) {}
 
-    BaseDelegateFsmNode& WithEnter(Action hook) { return Replace(onEnter_, hook); }
-    BaseDelegateFsmNode& WithUpdate(UpdateHook hook) { return Replace(onUpdate_, hook); }
-    BaseDelegateFsmNode& WithExit(Action hook) { return Replace(onExit_, hook); }
-    BaseDelegateFsmNode& WithHandleMessage(MessageHook hook) {
+    BaseDelegateFsmNode& WithEnter(const Action& hook) { return Replace(onEnter_, hook); }
+    BaseDelegateFsmNode& WithUpdate(const UpdateHook& hook) { return Replace(onUpdate_, hook); }
+    BaseDelegateFsmNode& WithExit(const Action& hook) { return Replace(onExit_, hook); }
+    BaseDelegateFsmNode& WithHandleMessage(const MessageHook& hook) {
         return Replace(onHandleMessage_, hook);
     }
 

@@ -18,12 +18,12 @@ int GetInt(const JsonMap& dict, std::string_view key, int defaultValue) {
 std::vector<std::optional<JsonMap>> GetDictionaryList(const JsonMap& dict, std::string_view key) {
     const JsonValue* value = dict.Find(key);
     if (!value) return {};
-    const JsonList* list = value->As<JsonList>();
+    const auto* list = value->As<JsonList>();
     if (!list) throw FormatError(Format("The member \"{0}\" is not a list", key));
 
     std::vector<std::optional<JsonMap>> maps;
     for (const JsonValue& element : *list) {
-        const JsonMap* map = element.As<JsonMap>();
+        const auto* map = element.As<JsonMap>();
         if (!map && !element.IsNone()) {
             throw FormatError(Format("The list \"{0}\" holds more than objects", key));
         }

@@ -13,7 +13,7 @@ auto StreamOf(Ref<Object> target, Request Trigger::*request, Args... args) {
     const Ref<Component> component = target.As<Component>();
     const Ref<SceneObject> object = component ? component->object() : target.As<SceneObject>();
     if (!object) return Stream::Empty();
-    Trigger* existing = object->Get<Trigger>();
+    auto* existing = object->Get<Trigger>();
     return std::invoke(request, existing ? *existing : object->Add<Trigger>(), args...);
 }
 

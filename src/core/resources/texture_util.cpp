@@ -42,7 +42,7 @@ TexturePtr ScaleTexture(const Texture& source, int targetWidth, int targetHeight
 MaterialPtr ChangeColorIntoGray(SceneObject& target) {
     const std::vector<Renderer*> renderers = target.GetAllInBranch<Renderer>();
     if (renderers.empty()) return nullptr;
-    const MaterialPtr gray = CloneMaterial(renderers.front()->material, Shaders::GRAY);
+    MaterialPtr gray = CloneMaterial(renderers.front()->material, Shaders::GRAY);
     for (Renderer* renderer : renderers) renderer->material = gray;
     return gray;
 }

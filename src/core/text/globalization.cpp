@@ -17,7 +17,7 @@ void FixNumberDecimalSeparator() {
     isFixedNumberDecimalSeparator = true;
 }
 
-void _TestSetCultureInfo(const Culture& info, bool isFixed) {
+void TestSetCultureInfo(const Culture& info, bool isFixed) {
     currentCultureInfo = info;
     isFixedNumberDecimalSeparator = isFixed;
 }

@@ -21,7 +21,7 @@ inline Culture currentCultureInfo;
 const Culture& UserCulture();
 
 void FixNumberDecimalSeparator();
-void _TestSetCultureInfo(const Culture& info, bool isFixed);
+void TestSetCultureInfo(const Culture& info, bool isFixed);
 
 }  // namespace GlobalizationUtil
 

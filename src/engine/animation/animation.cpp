@@ -33,7 +33,7 @@ ClipState* Animation::FindState(std::string_view clipName) {
 
 ClipState* Animation::RequireState(std::string_view clipName) {
     ClipState* state = FindState(clipName);
-    if (!state) Log::Error("\"{}\" has no clip \"{}\"", name(), clipName);
+    if (!state) Log::Error(R"("{}" has no clip "{}")", name(), clipName);
     return state;
 }
 

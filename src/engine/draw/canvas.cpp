@@ -162,6 +162,8 @@ void Canvas::DrawTiled(const Texture* texture, const Rect& area, const Rect& uv,
     }
 }
 
+// A copy, since the quad comes from the list that `Add` grows.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void Canvas::SoftenSlantedEdges(const ScreenQuad quad) {
     const auto& corners = quad.corners;
     const Vec2 center = (corners[0].position + corners[2].position) / 2.0f;

@@ -39,7 +39,7 @@ void DrawOrder::Collect() {
         const float z = renderer->transform().position().z;
         const Key key{LayerRank(renderer->sortingLayer), renderer->sortingOrder,
                       renderer->renderQueue, std::isnan(z) ? 0 : -z, renderer->creationNumber()};
-        SortingGroup* group = dynamic_cast<SortingGroup*>(renderer);
+        auto* group = dynamic_cast<SortingGroup*>(renderer);
         entries_.push_back({key, renderer, group});
         if (!group) continue;
         group->renderers_.clear();

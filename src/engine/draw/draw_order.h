@@ -26,6 +26,8 @@ private:
         float nearness;
         std::uint64_t creation;
 
+        // clang-tidy 14 reads the defaulted comparison as a comparison with 0.
+        // NOLINTNEXTLINE(modernize-use-nullptr)
         auto operator<=>(const Key&) const = default;
     };
 

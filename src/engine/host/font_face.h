@@ -20,6 +20,8 @@ struct GlyphRequest {
     /// How far the strokes are thickened on every side, before any outline.
     float weight = 0;
 
+    // clang-tidy 14 reads the defaulted comparison as a comparison with 0.
+    // NOLINTNEXTLINE(modernize-use-nullptr)
     friend auto operator<=>(const GlyphRequest&, const GlyphRequest&) = default;
 };
 

@@ -18,6 +18,8 @@ void GestureEvent::Remove(const Listener& listener) {
 
 void GestureEvent::Raise(const Gesture& gesture) {
     std::erase_if(listeners_, [](const Listener& listener) { return !listener; });
+    // By index: a listener may add another, which waits for the next gesture.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0, count = listeners_.size(); i < count; ++i) {
         Guarded([&] { listeners_[i](gesture); });
     }

@@ -4,8 +4,9 @@
 
 #include "platform/system/system_device.h"
 
-struct _SDL_GameController;
-struct _SDL_Sensor;
+// SDL's own names for its handles, declared here to keep SDL's headers out.
+struct _SDL_GameController;  // NOLINT(bugprone-reserved-identifier)
+struct _SDL_Sensor;          // NOLINT(bugprone-reserved-identifier)
 
 namespace Tarvo {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <map>
 
 #include <freetype/freetype.h>
@@ -34,7 +35,7 @@ GlyphBitmap ToBitmap(Shape shape, float shift) {
     GlyphBitmap bitmap{Vec2i(picture.bitmap.width, picture.bitmap.rows),
                        {picture.left, picture.top}};
     for (int y = 0; y < bitmap.size.y; ++y) {
-        const std::uint8_t* row = picture.bitmap.buffer + y * picture.bitmap.pitch;
+        const std::uint8_t* row = picture.bitmap.buffer + std::ptrdiff_t(y) * picture.bitmap.pitch;
         bitmap.coverage.insert(bitmap.coverage.end(), row, row + bitmap.size.x);
     }
     return bitmap;

@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -39,7 +40,8 @@ public:
 private:
     void Copy(const PixelRect& area, SDL_Surface& surface) const {
         const Image& picture = frame_.picture();
-        auto* target = static_cast<Uint8*>(surface.pixels) + area.top * surface.pitch +
+        auto* target = static_cast<Uint8*>(surface.pixels) +
+                       std::ptrdiff_t(area.top) * surface.pitch +
                        area.left * surface.format->BytesPerPixel;
         SDL_ConvertPixels(area.width(), area.height(), SDL_PIXELFORMAT_RGBA32,
                           &picture.At(area.left, area.top), picture.size.x * int(sizeof(Pixel)),

@@ -18,7 +18,8 @@ public:
             return;
         }
         SetOptions(message);
-        for (const auto& [name, value] : message.headers) AddHeader(name + ": " + value);
+        for (const auto& [name, value] : message.headers)
+            AddHeader(fmt::format("{}: {}", name, value));
         AddHeader("Expect:");
         Set(CURLOPT_HTTPHEADER, headers_);
         curl_multi_add_handle(multi_, easy_);

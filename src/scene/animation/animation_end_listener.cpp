@@ -52,7 +52,7 @@ void AnimationEndListener::PlaySequence(const std::vector<std::string>& names, A
 }
 
 void AnimationEndListener::PlaySequence(float delay, const std::vector<std::string>& names,
-                                        Action onEnd, float speed) {
+                                        const Action& onEnd, float speed) {
     sequence_.assign(names.begin(), names.end());
     OnSequenceStep(onEnd, delay, speed);
 }

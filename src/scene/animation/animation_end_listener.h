@@ -47,7 +47,7 @@ public:
 
     /// Plays the clips one after the other. With no names, `onEnd` runs inside the call.
     void PlaySequence(const std::vector<std::string>& names, Action onEnd = {}, float speed = 1);
-    void PlaySequence(float delay, const std::vector<std::string>& names, Action onEnd = {},
+    void PlaySequence(float delay, const std::vector<std::string>& names, const Action& onEnd = {},
                       float speed = 1);
 
     /// Starts at `progress`, from 0 to 1, cross-faded if the last start was.

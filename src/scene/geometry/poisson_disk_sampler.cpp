@@ -129,7 +129,7 @@ std::vector<Vec2> Sample(Vec2 topLeft, Vec2 bottomRight, float rejectionDistance
     const Settings settings =
         MakeSettings(topLeft, bottomRight, rejectionDistance, minimumDistance);
     State state;
-    state.grid.resize(settings.gridWidth * settings.gridHeight);
+    state.grid.resize(std::size_t(settings.gridWidth) * settings.gridHeight);
     AddFirstPoint(settings, state);
     while (!state.activePoints.empty()) {
         const int index = MathUtil::Random(static_cast<int>(state.activePoints.size()));

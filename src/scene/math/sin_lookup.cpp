@@ -25,7 +25,8 @@ QuarterWave BuildQuarterWave() {
 float Entry(float degrees) {
     static const QuarterWave SIN90 = BuildQuarterWave();
     if (std::isnan(degrees)) return degrees;
-    return SIN90[static_cast<std::size_t>(degrees * STEPS_PER_DEGREE + 0.5f)];
+    // The nearest step, a half going up; the folded angle is never negative.
+    return SIN90[static_cast<std::size_t>(std::floor(degrees * STEPS_PER_DEGREE + 0.5f))];
 }
 
 /// The same direction from 0 to 360 degrees.

@@ -34,7 +34,7 @@ float MeanRadius(const Rect& area) {
 
 template <class Shape>
 bool FitOwn(const SpriteRenderer& sr, float expand) {
-    Shape* collider = sr.object().Get<Shape>();
+    auto* collider = sr.object().Get<Shape>();
     if (collider) UpdateColliderSize(sr, *collider, expand);
     return collider != nullptr;
 }

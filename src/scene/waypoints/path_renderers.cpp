@@ -13,7 +13,7 @@ constexpr int LINE_SORTING_ORDER = 10;
 template <class Source>
 void ShowLine(const SceneObject& object, std::vector<Vec3> (Source::*points)() const) {
     const Source* source = object.Get<Source>();
-    LineRenderer* line = object.Get<LineRenderer>();
+    auto* line = object.Get<LineRenderer>();
     if (!source || !line) {
         return Log::Error("\"{}\" lacks a line renderer or the shape for it", object.name());
     }

@@ -27,7 +27,8 @@ void SetImpl(std::unique_ptr<AdServiceImpl> service) {
 
 AdServiceImpl& Service() {
     static AdServiceImpl none;
-    return impl() ? *impl() : none;
+    AdServiceImpl* service = impl();
+    return service ? *service : none;
 }
 
 void Init(const AdOptions& options, bool disabledDefaultAd, bool checkGDPRConsent, bool autoFetch,

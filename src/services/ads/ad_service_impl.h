@@ -32,9 +32,14 @@ public:
 
     virtual bool available() const;
     virtual bool isInited() const { return false; }
+    // A service keeps the callbacks that it is given, so they come by value even where this
+    // stand-in only calls them.
+
     /// With `checkGDPRConsent` the caller asks the player for consent itself.
+    // NOLINTBEGIN(performance-unnecessary-value-param)
     virtual void Init(const AdOptions& /*options*/, bool /*isPurchasedNoAds*/,
                       bool /*checkGDPRConsent*/, bool /*autoFetch*/, Callback<bool> /*onDone*/) {}
+    // NOLINTEND(performance-unnecessary-value-param)
 
     virtual bool isVisibleBanner() const { return false; }
     virtual void SetFirstBannerDelay(int /*seconds*/) {}
@@ -46,12 +51,14 @@ public:
     /// completion of a cancelled request never runs.
     virtual bool isRequestInterstitialTimeout() const { return false; }
     virtual bool CanShowInterstitial() const { return true; }
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     virtual void ShowInterstitial(Callback<bool> onComplete, int /*timeout*/) { onComplete(false); }
     virtual void CancelInterstitial() {}
     virtual void FetchInterstitial() {}
 
     virtual bool isRequestVideoTimeout() const { return false; }
     virtual bool CanShowRewardVideo() const { return true; }
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     virtual void ShowRewardVideo(Callback<bool> onComplete, int /*timeout*/) { onComplete(false); }
     virtual void CancelRewardVideo() {}
     virtual void FetchRewardVideo() {}

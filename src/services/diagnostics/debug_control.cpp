@@ -45,7 +45,8 @@ void AddHistory(WebForm& form) {
 
 }  // namespace
 
-void DebugControl::Report(const std::string& data, bool withScreen, Callback<bool> callback) {
+void DebugControl::Report(const std::string& data, bool withScreen,
+                          const Callback<bool>& callback) {
     WebForm form;
     AddSender(form);
     AddBuildAndDevice(form);
@@ -79,7 +80,7 @@ void DebugControl::AddSender(WebForm& form) const {
         .AddField("aid", EngineUtil::GetAdvertisingIdentifier());
 }
 
-void DebugControl::Send(const WebForm& form, Callback<bool> callback) const {
+void DebugControl::Send(const WebForm& form, const Callback<bool>& callback) const {
     if (url.empty())
         return Log::Info("Nothing is reported: the settings name no \"debugReportUrl\"");
     RequestUtil::ByteFor(*this, url, form,

@@ -29,7 +29,7 @@ public:
 
     /// Sends `data` with the facts of the build and the device and the navigator's history.
     /// `callback` hears whether the server answered anything; after a failure it is not called.
-    void Report(const std::string& data, bool withScreen, Callback<bool> callback = {});
+    void Report(const std::string& data, bool withScreen, const Callback<bool>& callback = {});
 
 protected:
     void OnCreated() override { instance_ = this; }
@@ -38,7 +38,7 @@ private:
     static void Post(LogType type, std::string_view kind, const std::string& text);
 
     void AddSender(WebForm& form) const;
-    void Send(const WebForm& form, Callback<bool> callback) const;
+    void Send(const WebForm& form, const Callback<bool>& callback) const;
 
     static inline Ref<DebugControl> instance_;
 };

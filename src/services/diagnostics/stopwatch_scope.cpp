@@ -16,6 +16,10 @@ StopwatchScope::StopwatchScope(std::string name, bool useSimpleLogger) : name_(s
 StopwatchScope::StopwatchScope(std::string name, Callback<const std::string&, Elapsed> onComplete)
     : name_(std::move(name)), onComplete_(std::move(onComplete)) {}
 
+StopwatchScope::~StopwatchScope() {
+    Guarded([this] { Dispose(); });
+}
+
 void StopwatchScope::Dispose() {
     if (std::exchange(isDisposed_, true)) return;
     const Elapsed elapsed = std::chrono::steady_clock::now() - start_;

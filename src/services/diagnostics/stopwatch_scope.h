@@ -20,7 +20,8 @@ public:
     explicit StopwatchScope(std::string name, bool useSimpleLogger = true);
     /// Tells `onComplete` alone.
     StopwatchScope(std::string name, Callback<const std::string&, Elapsed> onComplete);
-    ~StopwatchScope() { Dispose(); }
+    /// Disposes; what a listener throws then is logged, since a destructor lets nothing escape.
+    ~StopwatchScope();
     StopwatchScope(const StopwatchScope&) = delete;
     StopwatchScope& operator=(const StopwatchScope&) = delete;
 

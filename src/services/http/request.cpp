@@ -152,7 +152,7 @@ RoutineOf<std::optional<std::string>> Request::Attempt() {
 
 Routine Request::ProcJson(std::string text) {
     const JsonValue document = ReadJson(text, secure_);
-    const JsonMap* answer = document.As<JsonMap>();
+    const auto* answer = document.As<JsonMap>();
     if (!answer) co_return ProcParseError();
 
     co_await EndOfFrame();

@@ -1,6 +1,7 @@
 #include "services/http/request_manager.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/text/url_escape.h"
 
@@ -31,28 +32,32 @@ Request& Build(ResponseType type, std::string url, Callback<const Value&> succes
 
 Request& RequestManager::GetByte(std::string url, Request::OnText success,
                                  Request::OnFailure failure, RequestOptions options) {
-    return Build(ResponseType::Byte, std::move(url), success, failure, std::move(options));
+    return Build(ResponseType::Byte, std::move(url), std::move(success), std::move(failure),
+                 std::move(options));
 }
 
 Request& RequestManager::GetTexture(std::string url, Request::OnTexture success,
                                     Request::OnFailure failure, RequestOptions options) {
-    return Build(ResponseType::Texture, std::move(url), success, failure, std::move(options));
+    return Build(ResponseType::Texture, std::move(url), std::move(success), std::move(failure),
+                 std::move(options));
 }
 
 Request& RequestManager::GetText(std::string url, Request::OnText success,
                                  Request::OnFailure failure, RequestOptions options) {
-    return Build(ResponseType::Text, std::move(url), success, failure, std::move(options));
+    return Build(ResponseType::Text, std::move(url), std::move(success), std::move(failure),
+                 std::move(options));
 }
 
 Request& RequestManager::GetJson(std::string url, Request::OnJson success,
                                  Request::OnFailure failure, RequestOptions options) {
-    return Build(ResponseType::Json, std::move(url), success, failure, std::move(options));
+    return Build(ResponseType::Json, std::move(url), std::move(success), std::move(failure),
+                 std::move(options));
 }
 
 Request& RequestManager::GetAssetArchive(std::string url, int version, Request::OnText success,
                                          Request::OnFailure failure,
                                          Request::OnRetryConfirm retryConfirm) {
-    return Build(ResponseType::AssetArchive, std::move(url), success, failure,
+    return Build(ResponseType::AssetArchive, std::move(url), std::move(success), std::move(failure),
                  {.retry = 3, .retryConfirm = std::move(retryConfirm)})
         .SetCacheVersion(version);
 }

@@ -65,7 +65,7 @@ bool IsCachedFile(std::string_view filename) {
     return !filename.empty() && IsFile(GetCacheFilepath(filename));
 }
 
-void Api(std::string url, std::optional<WebForm> data, OnJson callback, bool secure,
+void Api(std::string url, std::optional<WebForm> data, const OnJson& callback, bool secure,
          HttpHeaders headers) {
     RequestManager::GetJson(
         std::move(url), [callback](const JsonMap& answer) { callback(&answer); },
@@ -73,7 +73,7 @@ void Api(std::string url, std::optional<WebForm> data, OnJson callback, bool sec
         {.data = std::move(data), .headers = std::move(headers), .secure = secure});
 }
 
-void Byte(const std::string& url, OnText callback) {
+void Byte(const std::string& url, const OnText& callback) {
     const auto onFailure = [url, callback](HttpError error) {
         AnalyticControl::RecordCustomException(std::to_string(static_cast<int>(error)),
                                                "RequestUtil.Byte: internal onFailure", url);
@@ -107,7 +107,7 @@ void ByteFor(const Object& owner, std::string url, std::optional<WebForm> form,
     RequestManager::instance().StartRoutine(Deliver(std::move(download), std::move(onBytes)));
 }
 
-void Text(const std::string& url, const fs::path& cacheFilepath, OnText callback) {
+void Text(const std::string& url, const fs::path& cacheFilepath, const OnText& callback) {
     if (const auto file = FileFor(url, cacheFilepath)) return callback(ReadFile(*file));
     TextWithoutCache(url, [cacheFilepath, callback](const std::optional<std::string>& text) {
         if (text) WriteCache(cacheFilepath, *text);
@@ -119,14 +119,14 @@ void Text(const std::string& url, OnText callback) {
     Text(url, GetCacheFilepath(url), std::move(callback));
 }
 
-void TextWithoutCache(const std::string& url, OnText callback) {
+void TextWithoutCache(const std::string& url, const OnText& callback) {
     RequestManager::GetText(
         url, [callback](const std::string& text) { callback(text); },
         [callback](HttpError) { callback(std::nullopt); });
 }
 
 void Texture(const std::string& url, const fs::path& cacheFilepath,
-             Ref<TextureWidget> widgetTexture, Callback<bool> callback) {
+             Ref<TextureWidget> widgetTexture, const Callback<bool>& callback) {
     const auto show = [widgetTexture, callback](const TexturePtr& texture) {
         if (widgetTexture) widgetTexture->SetMainTexture(texture);
         callback(true);

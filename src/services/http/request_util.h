@@ -42,11 +42,11 @@ bool IsCached(std::string_view url);
 bool IsCachedFile(std::string_view filename);
 
 /// A JSON call by POST.
-void Api(std::string url, std::optional<WebForm> data, OnJson callback, bool secure = false,
+void Api(std::string url, std::optional<WebForm> data, const OnJson& callback, bool secure = false,
          HttpHeaders headers = {});
 
 /// A failure is reported to analytics.
-void Byte(const std::string& url, OnText callback);
+void Byte(const std::string& url, const OnText& callback);
 
 /// A bare GET, or POST of `form`, without added fields or retries. A failure is reported to
 /// analytics and thrown as `RequestError`.
@@ -59,13 +59,14 @@ void ByteFor(const Object& owner, std::string url, std::optional<WebForm> form,
 
 /// Reads `url` if it is a local file, else the cache file, else downloads into the cache file. An
 /// empty `cacheFilepath` means no cache. Files are answered inside the call.
-void Text(const std::string& url, const std::filesystem::path& cacheFilepath, OnText callback);
+void Text(const std::string& url, const std::filesystem::path& cacheFilepath,
+          const OnText& callback);
 void Text(const std::string& url, OnText callback);
-void TextWithoutCache(const std::string& url, OnText callback);
+void TextWithoutCache(const std::string& url, const OnText& callback);
 
 /// As `Text`, for a picture that the widget then shows. It is cached as a PNG.
 void Texture(const std::string& url, const std::filesystem::path& cacheFilepath,
-             Ref<TextureWidget> widgetTexture, Callback<bool> callback);
+             Ref<TextureWidget> widgetTexture, const Callback<bool>& callback);
 void Texture(const std::string& url, Ref<TextureWidget> widgetTexture, Callback<bool> callback);
 
 /// Throws `FormatError` for a piece without "=" and, unless it is to overwrite, a repeated key.

@@ -56,7 +56,7 @@ void WidgetCrossPromotion::AutoStart() {
          {this, &WidgetCrossPromotion::OnStarted});
 }
 
-void WidgetCrossPromotion::Init(std::string currentLocation, Callback<bool> onLoad) {
+void WidgetCrossPromotion::Init(std::string currentLocation, const Callback<bool>& onLoad) {
     if (HasNoAds() || isWatingData_) return;
     currentLocation_ = std::move(currentLocation);
     if (isFetchedData_) return onLoad(PromotionControl::hasData());
@@ -87,7 +87,7 @@ void WidgetCrossPromotion::OnStarted(bool /*hasData*/) {
     Show({this, afterShow}, false);
 }
 
-void WidgetCrossPromotion::Show(Callback<bool> onShow, bool useLastData) {
+void WidgetCrossPromotion::Show(const Callback<bool>& onShow, bool useLastData) {
     visible_ = true;
     if (type != MediaType::video) return;
     if (!useLastData) {

@@ -37,11 +37,11 @@ public:
     void AutoStart();
 
     /// Fetches the catalogue; `onLoad` hears whether it has data. A call during a fetch is dropped.
-    void Init(std::string currentLocation, Callback<bool> onLoad);
+    void Init(std::string currentLocation, const Callback<bool>& onLoad);
 
     /// `onShow` hears whether a clip plays. It hears nothing of a download that fails or is already
     /// under way.
-    void Show(Callback<bool> onShow, bool useLastData);
+    void Show(const Callback<bool>& onShow, bool useLastData);
     void Hide();
 
     /// Opens the app, if its clip is showing.

@@ -67,12 +67,14 @@ public:
     void ShowLeaderboard(Callback<bool> callback = {});
     void ShowAchievements(Callback<bool> callback = {});
 
-    void LoadProfile(const std::string& uid, Callback<const PlayerProfile*> callback);
+    void LoadProfile(const std::string& uid, const Callback<const PlayerProfile*>& callback);
     /// One page, with each player's best score only.
-    void LoadScores(const std::string& id, int rankFrom, int rankLength, PageCallback callback);
+    void LoadScores(const std::string& id, int rankFrom, int rankLength,
+                    const PageCallback& callback);
     /// Every score of the leaderboard.
-    void LoadScores(const std::string& id, Callback<const std::vector<PlayerScore>*> callback);
-    void LoadRanks(const std::string& id, Callback<const std::vector<UserRank>*> callback);
+    void LoadScores(const std::string& id,
+                    const Callback<const std::vector<PlayerScore>*>& callback);
+    void LoadRanks(const std::string& id, const Callback<const std::vector<UserRank>*>& callback);
 
 protected:
     void OnCreated() override { UpdateLoginState(); }
@@ -87,8 +89,9 @@ private:
     bool AreHandlersInScope() const;
     void Show(GameService::Screen screen, Callback<bool> callback);
 
-    void CacheProfiles(std::vector<std::string> ids, Action onDone);
-    void LoadPage(const std::string& id, int from, int count, Callback<const ScorePage*> callback);
+    void CacheProfiles(std::vector<std::string> ids, const Action& onDone);
+    void LoadPage(const std::string& id, int from, int count,
+                  const Callback<const ScorePage*>& callback);
     UserRank ToRank(const PlayerScore& score) const;
     UserRanks ToRanks(const ScorePage& page) const;
 

@@ -6,7 +6,7 @@
 
 namespace Tarvo {
 
-void SocialControl::CacheProfiles(std::vector<std::string> ids, Action onDone) {
+void SocialControl::CacheProfiles(std::vector<std::string> ids, const Action& onDone) {
     std::erase_if(ids, [this](const std::string& id) { return userProfiles_.contains(id); });
     if (ids.empty() || !canUse()) return onDone();
     const auto onAnswer = [this, onDone](const std::vector<PlayerProfile>& profiles) {
@@ -16,7 +16,8 @@ void SocialControl::CacheProfiles(std::vector<std::string> ids, Action onDone) {
     Host::current().gameService().LoadProfiles(ids, {this, onAnswer});
 }
 
-void SocialControl::LoadProfile(const std::string& uid, Callback<const PlayerProfile*> callback) {
+void SocialControl::LoadProfile(const std::string& uid,
+                                const Callback<const PlayerProfile*>& callback) {
     CacheProfiles({uid}, [this, uid, callback] {
         const auto found = userProfiles_.find(uid);
         callback(found == userProfiles_.end() ? nullptr : &found->second);
@@ -24,7 +25,7 @@ void SocialControl::LoadProfile(const std::string& uid, Callback<const PlayerPro
 }
 
 void SocialControl::LoadPage(const std::string& id, int from, int count,
-                             Callback<const ScorePage*> callback) {
+                             const Callback<const ScorePage*>& callback) {
     if (!canUse() || id.empty()) return callback(nullptr);
     const auto onAnswer = [this, callback](const std::optional<ScorePage>& page) {
         if (!page) return callback(nullptr);
@@ -36,20 +37,20 @@ void SocialControl::LoadPage(const std::string& id, int from, int count,
 }
 
 void SocialControl::LoadScores(const std::string& id, int rankFrom, int rankLength,
-                               PageCallback callback) {
+                               const PageCallback& callback) {
     LoadPage(id, rankFrom, rankLength, [this, callback](const ScorePage* page) {
         callback(page ? std::optional(ToRanks(*page)) : std::nullopt);
     });
 }
 
 void SocialControl::LoadScores(const std::string& id,
-                               Callback<const std::vector<PlayerScore>*> callback) {
+                               const Callback<const std::vector<PlayerScore>*>& callback) {
     LoadPage(id, 1, std::numeric_limits<int>::max(),
              [callback](const ScorePage* page) { callback(page ? &page->scores : nullptr); });
 }
 
 void SocialControl::LoadRanks(const std::string& id,
-                              Callback<const std::vector<UserRank>*> callback) {
+                              const Callback<const std::vector<UserRank>*>& callback) {
     LoadScores(id, [this, callback](const std::vector<PlayerScore>* scores) {
         if (scores == nullptr || scores->empty()) return callback(nullptr);
         std::vector<UserRank> ranks;

@@ -37,7 +37,7 @@ Settings Shipped() {
 JsonMap ReadObject(std::string_view json) {
     try {
         const JsonValue document = Json::DeserializeStrictly(json);
-        if (const JsonMap* entries = document.As<JsonMap>()) return *entries;
+        if (const auto* entries = document.As<JsonMap>()) return *entries;
     } catch (const FormatError& error) {
         throw SettingsError(error.what());
     }

@@ -10,7 +10,7 @@ namespace Tarvo {
 namespace {
 
 bool IsWholeIn(const JsonValue& value, int min, int max) {
-    const int64_t* number = value.As<int64_t>();
+    const auto* number = value.As<int64_t>();
     return number && *number >= min && *number <= max;
 }
 
@@ -59,7 +59,7 @@ void SettingsReader::Read(std::string_view name, std::string& field) {
 void SettingsReader::Read(std::string_view name, std::vector<int>& field, int min, int max) {
     const JsonValue* value = Take(name);
     if (!value) return;
-    const JsonList* list = value->As<JsonList>();
+    const auto* list = value->As<JsonList>();
     const auto suits = [&](const JsonValue& item) { return IsWholeIn(item, min, max); };
     Require(list && !list->empty() && std::ranges::all_of(*list, suits), name,
             Format("a list of one or more whole numbers from {0} to {1}", min, max));

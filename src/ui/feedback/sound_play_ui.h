@@ -27,7 +27,8 @@ public:
     float eventDelay = 0.05F;
 
     bool canPlay() override;
-    void Play() override { SoundPlayBase::Play(); }
+    /// The trigger's own `Play` is pure: the sound is the base's.
+    void Play() override { SoundPlayBase::Play(); }  // NOLINT(bugprone-parent-virtual-call)
 
 protected:
     void PlayForChange() override;

@@ -9,7 +9,7 @@ namespace Tarvo {
 void UIScrollViewSFX::Init(std::vector<Ref<Transform>> items, Ref<Transform> current) {
     itemList_ = std::move(items);
     prevItem_ = FirstItemInRange();
-    currItem_ = std::move(current);
+    currItem_ = current;
     update_.Stop();
     Play();
     update_ = StartRoutine(WatchItems());

@@ -22,8 +22,10 @@ public:
     bool changedValueBool = true;
     float changedValueFloat = 1;
 
-    virtual bool canPlay() = 0;
-    virtual void Play() = 0;
+    // Over a base that has them, such as `SoundPlayBase`, these override; over `Component` they are
+    // new, so neither `virtual` nor `override` fits every base.
+    virtual bool canPlay() = 0;  // NOLINT(modernize-use-override)
+    virtual void Play() = 0;     // NOLINT(modernize-use-override)
 
     void OnClick() override { PlayOn(Trigger::OnClick); }
     void OnHover(bool isOver) override {

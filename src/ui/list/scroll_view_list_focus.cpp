@@ -48,7 +48,7 @@ void ScrollViewListBase::InitFocusCenterOn(int dataIndex) {
 }
 
 void ScrollViewListBase::OnFocusItemObject(SceneObject& focusedItem) {
-    ScrollViewItemBase* item = focusedItem.Get<ScrollViewItemBase>();
+    auto* item = focusedItem.Get<ScrollViewItemBase>();
     if (!item) return;
     focusedDataIndex_ = GetDataIndex(item->GetDataId());
     OnFocusItem(*item);

@@ -96,7 +96,7 @@ public:
     /// The arrival step, for the scene's start-up.
     void OnChangeScene();
     /// Closes the loading overlay of an arrival.
-    void OnInitializedScene(Action callback = {});
+    void OnInitializedScene(const Action& callback = {});
     /// Dispatched once, just before the next scene is loaded.
     RelayLink<>& onBeforeChangeScene() { return onBeforeChangeScene_.link(); }
     /// The rows of the scenes that the last change left and entered; null before there is one.

@@ -54,7 +54,7 @@ void UINavigationController::FadeIn() {
     transtionPanel->Enter({this, [this] { transtionPanel->ToggleVisible(false); }});
 }
 
-void UINavigationController::OnInitializedScene(Action callback) {
+void UINavigationController::OnInitializedScene(const Action& callback) {
     if (currSceneInfo_ == nullptr) return callback();
     const Action finish{this, [this, callback] {
                             ToggleLoadingPanel(false);

@@ -69,7 +69,7 @@ void UIPanelController::Open() {
     openningTask_ = StartAfterDelay({this, &UIPanelController::DoOpen});
 }
 
-Task UIPanelController::StartAfterDelay(Action action, int frame) {
+Task UIPanelController::StartAfterDelay(const Action& action, int frame) {
     return Task(CallAfterFrames({this, [action] { action(); }}, frame));
 }
 

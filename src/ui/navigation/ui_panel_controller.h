@@ -62,7 +62,7 @@ public:
     void Close(bool closeImmediate = false);
 
     /// Runs `action` after that many ends of a frame.
-    Task StartAfterDelay(Action action, int frame = 1);
+    Task StartAfterDelay(const Action& action, int frame = 1);
 
     /// Routes clicks on the backdrop, or else its presses, to `callback`.
     void CatchFallThroughTouchEvent(Action callback, bool onClick = true);

@@ -90,7 +90,7 @@ void SettingsPanelBase::Report(const char* action) {
     AnalyticHelper::ReportButtonAction(AnalyticHelper::EventNames::OPTION_ACTION, action);
 }
 
-void SettingsPanelBase::Hook(const Ref<Button>& button, const char* action, Action handler) {
+void SettingsPanelBase::Hook(const Ref<Button>& button, const char* action, const Action& handler) {
     if (!button) return;
     button->onClick.Add({this, [action, handler] {
                              Report(action);

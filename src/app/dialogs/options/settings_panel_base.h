@@ -47,7 +47,7 @@ protected:
     virtual void OnClick_Close() { Close(); }
 
     /// Makes a click on the button, if there is one, report `action` and then run `handler`.
-    void Hook(const Ref<Button>& button, const char* action, Action handler);
+    void Hook(const Ref<Button>& button, const char* action, const Action& handler);
     static void Report(const char* action);
 
 private:

@@ -32,7 +32,7 @@ void VPanelCompleteBuy::ResetCoinButst(int before, int amount) {
     if (widCoinBurst) widCoinBurst->Init(before, amount);
 }
 
-void VPanelCompleteBuy::PlayCoinButst(Action onFinished) {
+void VPanelCompleteBuy::PlayCoinButst(const Action& onFinished) {
     widCoinBurst->PayOut(*this, {this, [this, onFinished] {
                                      coinBurstEnabled_ = false;
                                      onFinished();

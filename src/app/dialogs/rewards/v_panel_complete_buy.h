@@ -29,7 +29,7 @@ protected:
 
     void SetCoinTotal(int total);
     void ResetCoinButst(int before, int amount);
-    void PlayCoinButst(Action onFinished = {});
+    void PlayCoinButst(const Action& onFinished = {});
 
     /// Shows the player's coins and, for a reward of coins, prepares their burst.
     void ExpectReward(const ChestProduct& reward);

@@ -52,7 +52,7 @@ void WidgetCoinBurst::Play(Action onFinished) {
     coinBurst->Init(amount_, true, {}, onProgress, {this, &WidgetCoinBurst::OnBurstEnd});
 }
 
-void WidgetCoinBurst::PayOut(UIPanelController& panel, Action onFinished) {
+void WidgetCoinBurst::PayOut(UIPanelController& panel, const Action& onFinished) {
     if (isPlaying_) return;
     const Ref<UINavigationController> navigator = panel.navigationController;
     navigator->ToggleBlockerPanel(true);

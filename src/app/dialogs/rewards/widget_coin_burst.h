@@ -45,7 +45,7 @@ public:
     void Play(Action onFinished);
     /// Pays out the reward queue and plays the burst over `panel`, with all touches blocked until
     /// it ends. Does nothing while a burst is playing.
-    void PayOut(UIPanelController& panel, Action onFinished);
+    void PayOut(UIPanelController& panel, const Action& onFinished);
     /// Drops the callback. With `forceEnd` the label shows the final total.
     void Stop(bool forceEnd);
     bool isPlaying() const { return isPlaying_; }

@@ -8,6 +8,7 @@ namespace Tarvo {
 namespace {
 
 constexpr int SIDES = 24;
+constexpr int QUARTER_SIDES = SIDES / 4;
 constexpr float RADIUS = 0.5F;
 constexpr float SIDE_ANGLE = 2 * std::numbers::pi_v<float> / SIDES;
 
@@ -38,8 +39,8 @@ Mesh Turned(std::string name, const std::vector<Vec2>& outline) {
 std::vector<Vec2> RoundOutline(float waist) {
     std::vector<Vec2> outline;
     for (const int half : {0, 1}) {
-        for (int step = 0; step <= SIDES / 4; ++step) {
-            const float angle = SIDE_ANGLE * float(half * SIDES / 4 + step);
+        for (int step = 0; step <= QUARTER_SIDES; ++step) {
+            const float angle = SIDE_ANGLE * float(half * QUARTER_SIDES + step);
             outline.emplace_back(RADIUS * std::sin(angle),
                                  (float(half) - 0.5F) * waist - RADIUS * std::cos(angle));
         }

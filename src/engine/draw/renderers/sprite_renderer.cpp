@@ -8,7 +8,7 @@ namespace Tarvo {
 
 void SpriteRenderer::SetSprite(std::string_view atlas, std::string_view spriteName) {
     sprite = Atlas::Get(atlas).Find(spriteName);
-    if (!sprite) Log::Error("The atlas \"{}\" has no sprite \"{}\"", atlas, spriteName);
+    if (!sprite) Log::Error(R"(The atlas "{}" has no sprite "{}")", atlas, spriteName);
 }
 
 void SpriteRenderer::Draw(Canvas& canvas) {

@@ -13,7 +13,9 @@ class LoadingControllerBase : public Component {
 public:
     LoadingState state = LoadingState::Closed;
 
-    /// Goes to `newState` and calls back once when it is there.
+    /// Goes to `newState` and calls back once when it is there. By value, since an overlay that
+    /// takes its time keeps the callback.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     virtual void Init(LoadingState newState, Action callback) {
         state = newState;
         callback();

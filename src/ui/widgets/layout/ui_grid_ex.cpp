@@ -30,6 +30,7 @@ std::vector<Vec2> UIGridEx::CellPositions(const std::vector<SceneObject*>& child
     const Vec2 extent = glm::abs(direction) * float(CalcSize(children, count - 1));
     const Vec2 start = (PivotOffset(Pivot::TopLeft) - PivotOffset(pivot)) * extent;
     std::vector<Vec2> cells;
+    cells.reserve(count);
     for (int i = 0; i < count; ++i)
         cells.push_back(start + direction * float(CalcSize(children, i)));
     return cells;
