@@ -13,8 +13,11 @@ std::pair<int, int> BottomFirst(const UnitData& unit) {
 template <class Land>
 void Stack(std::vector<UnitData>& units, BoardSize size, Land land) {
     std::ranges::stable_sort(units, {}, BottomFirst);
-    const auto repeats = std::ranges::unique(units, {}, BottomFirst);
-    units.erase(repeats.begin(), repeats.end());
+    // Not `std::ranges::unique`: the analysis's clang cannot read its result type in this library.
+    const auto sameCell = [](const UnitData& a, const UnitData& b) {
+        return BottomFirst(a) == BottomFirst(b);
+    };
+    units.erase(std::unique(units.begin(), units.end(), sameCell), units.end());
 
     std::vector<int> lowestFreeRow(size.cols, size.rows - 1);
     for (UnitData& unit : units) land(unit, lowestFreeRow.at(unit.x)--);

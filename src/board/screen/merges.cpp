@@ -131,7 +131,7 @@ void PanelGame::MergeCoins(const Units& absorbed, Unit survivor) {
 /// `onMerged` learns whether the unit was still on the board when it arrived.
 PanelGame::Unit PanelGame::MergeTo(Unit unit, Vec3 position, Callback<bool> onMerged) {
     absorbedUnits_.push_back(unit);
-    const Action arrive(this, [this, unit, onMerged] {
+    const Action arrive(this, [this, unit, onMerged = std::move(onMerged)] {
         std::erase(absorbedUnits_, unit);
         onMerged(Remove(*unit));
     });

@@ -107,7 +107,7 @@ void UnitBase::PlayAnim(std::string_view state, Action onFinished, float delay) 
     } else {
         ClearMotion_Anim();
         isPlayingAnim_ = true;
-        anim->Play(delay, state, {this, [this, onFinished] {
+        anim->Play(delay, state, {this, [this, onFinished = std::move(onFinished)] {
                                       isPlayingAnim_ = false;
                                       onFinished();
                                   }});

@@ -126,9 +126,9 @@ public:
     /// The player's drop, straight to `pos`.
     void ForceDropTo(Vec3 pos, Action onFinished);
     /// Falls into its cell from above the board.
-    void InitialDrop(float delay, const Action& onFinished);
+    void InitialDrop(float delay, Action onFinished);
     /// The callback hears whether the unit had to move at all.
-    void MoveTo(Vec3 pos, const Callback<bool>& onFinished);
+    void MoveTo(Vec3 pos, Callback<bool> onFinished);
     void MergeTo(Vec3 pos, Action onFinished);
     /// Shrinks away; the caller releases it.
     void Kill(float delay, Action onFinished);
@@ -155,7 +155,7 @@ protected:
     /// Makes `motion` the current one.
     void Run(Tween motion, Action onComplete);
     /// As `Run`, for a motion after which the unit has acted and stands still.
-    void RunToRest(Tween motion, const Action& onFinished);
+    void RunToRest(Tween motion, Action onFinished);
     void FinishFall() { onDropFinished_.Dispatch(*this); }
     void ContinuePausedMotion();
     /// Puts the unit into its cell and starts the step of the fall over, as far in as it was.
@@ -169,7 +169,7 @@ private:
     void FindBottom();
     void OnRowPassed();
     void CollectDownTo(int row);
-    void Vanish(Tween motion, const Action& onFinished);
+    void Vanish(Tween motion, Action onFinished);
     /// Slides and shrinks at once, and then vanishes.
     void SlideAndShrink(Tween slide, Tween shrink, Action onFinished);
 

@@ -24,8 +24,8 @@ void UnitBase::Run(Tween motion, Action onComplete) {
     tweenMove_ = motion.OnComplete(std::move(onComplete));
 }
 
-void UnitBase::RunToRest(Tween motion, const Action& onFinished) {
-    Run(motion, {this, [this, onFinished] {
+void UnitBase::RunToRest(Tween motion, Action onFinished) {
+    Run(motion, {this, [this, onFinished = std::move(onFinished)] {
                      IncrActionId();
                      isPlayingTween_ = false;
                      onFinished();
@@ -108,23 +108,25 @@ void UnitBase::CollectDownTo(int row) {
     }
 }
 
-void UnitBase::InitialDrop(float delay, const Action& onFinished) {
+void UnitBase::InitialDrop(float delay, Action onFinished) {
     FindBottom();
     TransformExtension::SetLocalPositionY(transform(), model_->GetRealY(y_ - INITIAL_DROP_ROWS));
     const Tween fall =
         Tweens::LocalMoveY(transform(), model_->GetRealY(y_), tweenInitialDropDuration);
-    RunToRest(fall.SetEase(tweenInitialDropEase).SetDelay(delay), [onFinished] {
-        SoundUtil::PlaySFX("SFX_block_drop");
-        VibrationControl::Vibrate(VibrationStyle::LIGHT);
-        onFinished();
-    });
+    RunToRest(fall.SetEase(tweenInitialDropEase).SetDelay(delay),
+              [onFinished = std::move(onFinished)] {
+                  SoundUtil::PlaySFX("SFX_block_drop");
+                  VibrationControl::Vibrate(VibrationStyle::LIGHT);
+                  onFinished();
+              });
 }
 
-void UnitBase::MoveTo(Vec3 pos, const Callback<bool>& onFinished) {
+void UnitBase::MoveTo(Vec3 pos, Callback<bool> onFinished) {
     const Vec3 gap = glm::abs(transform().localPosition() - pos);
     if (std::max({gap.x, gap.y, gap.z}) > SAME_PLACE_TOLERANCE) {
         const Tween slide = Tweens::LocalMove(transform(), Vec2(pos), tweenMoveDuration);
-        return RunToRest(slide.SetEase(tweenMoveEase), [onFinished] { onFinished(true); });
+        return RunToRest(slide.SetEase(tweenMoveEase),
+                         [onFinished = std::move(onFinished)] { onFinished(true); });
     }
     ClearMotion_Tween();
     IncrActionId();
@@ -132,8 +134,8 @@ void UnitBase::MoveTo(Vec3 pos, const Callback<bool>& onFinished) {
     onFinished(false);
 }
 
-void UnitBase::Vanish(Tween motion, const Action& onFinished) {
-    Run(motion, {this, [this, onFinished] {
+void UnitBase::Vanish(Tween motion, Action onFinished) {
+    Run(motion, {this, [this, onFinished = std::move(onFinished)] {
                      isPlayingTween_ = false;
                      onFinished();
                  }});

@@ -57,7 +57,8 @@ void BuildGrid(PanelOption& panel, const Builder& grid, const std::vector<Entry>
         const Entry& entry = entries[i];
         const bool isAlone = i % 2 == 0 && i + 1 == entries.size();
         const Vec2 size{isAlone ? WIDTH : WIDTH / 2 - 5, 86};
-        const Vec2 at{(WIDTH - size.x) / (i % 2 == 0 ? -2 : 2), -ROW * static_cast<float>(i / 2)};
+        const std::size_t row = i / 2;
+        const Vec2 at{(WIDTH - size.x) / (i % 2 == 0 ? -2 : 2), -ROW * static_cast<float>(row)};
         *entry.field = grid.Button(entry.name, entry.text, entry.tone, at, {size, entry.icon});
         if (entry.field == &panel.btnSocialLogIn) {
             panel.btnSocialLogOut = grid.Button("btnSocialLogOut", "@option.sign_out", Tone::Plain,
@@ -85,7 +86,8 @@ void BuildOption(SceneObject& root) {
     panel.l10nKeyMoreGames = ServiceSettings::instance().moreGamesUrl;
 
     const std::vector<Entry> entries = Entries(panel);
-    const float top = (520 + ROW * static_cast<float>((entries.size() + 1) / 2)) / 2;
+    const std::size_t rows = (entries.size() + 1) / 2;
+    const float top = (520 + ROW * static_cast<float>(rows)) / 2;
     const Dialog dialog(panel, "@option.title", {630, 2 * top}, Tone::Info);
     BuildSwitches(panel, dialog, {0, top - 186});
 

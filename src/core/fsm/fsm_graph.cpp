@@ -7,6 +7,7 @@
 
 namespace Tarvo::FSM {
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): clang-tidy 14 misses the move below
 void FsmGraph::AddTransition(const std::string& nodeName, Targets transitionNodes) {
     if (!transitionNodes) throw std::invalid_argument("transitionNodes");
     if (!graph_.try_emplace(nodeName, std::move(transitionNodes)).second) {

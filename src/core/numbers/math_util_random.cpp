@@ -97,7 +97,7 @@ float Triangular(float p, float min, float max, float center) {
 }
 
 int TriangularRandomRange(int min, int max, float center, float tmin, float tmax) {
-    const float count = static_cast<float>(max - min + 1);
+    const auto count = static_cast<float>(max - min + 1);
     return static_cast<int>(
         std::floor(Triangular(tmin, tmax, center) * count + static_cast<float>(min)));
 }

@@ -39,7 +39,7 @@ void Animator::Play(std::string_view stateName, int layer, float normalizedTime)
 
 void Animator::SetTrigger(std::string_view parameter) {
     if (std::ranges::count(controller.parameters, parameter) == 0) {
-        Log::Error("\"{}\" has no animator parameter \"{}\"", name(), parameter);
+        Log::Error(R"("{}" has no animator parameter "{}")", name(), parameter);
     } else if (std::ranges::count(setTriggers_, parameter) == 0) {
         setTriggers_.emplace_back(parameter);
     }
@@ -104,7 +104,7 @@ std::optional<std::size_t> Animator::FindState(int layer, std::string_view state
     for (std::size_t state = 0; state < count; ++state) {
         if (Describe(layer, Playback{state, 0}).IsName(stateName)) return state;
     }
-    Log::Error("\"{}\" has no animator state \"{}\" on layer {}", name(), stateName, layer);
+    Log::Error(R"("{}" has no animator state "{}" on layer {})", name(), stateName, layer);
     return std::nullopt;
 }
 

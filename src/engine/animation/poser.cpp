@@ -64,6 +64,7 @@ void Poser::Mix(SceneObject& root, const ClipPtr& clip, float place, float weigh
 
 void Poser::Apply(Others others) {
     // By index: switching an object on runs hooks, which may start a clip that binds more.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0; i < bindings_.size(); ++i) {
         Binding& binding = bindings_[i];
         const float weight = std::exchange(binding.weight, 0);
@@ -87,7 +88,7 @@ const Poser::BoundClip& Poser::Bind(SceneObject& root, const ClipPtr& clip) {
     for (const AnimationClip::Track& track : clip->tracks()) {
         SceneObject* object = root.FindChild(track.path);
         if (!object) {
-            Log::Error("Clip \"{}\" finds no \"{}\" under \"{}\"", clip->name(), track.path,
+            Log::Error(R"(Clip "{}" finds no "{}" under "{}")", clip->name(), track.path,
                        root.name());
         }
         bound.bindings.push_back(BindingFor(object, track.channel));

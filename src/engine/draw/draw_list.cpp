@@ -9,7 +9,8 @@ static_assert(sizeof(ScreenQuad) == 128,
 
 std::uint64_t ScreenQuad::Hash() const {
     std::uint64_t words[sizeof(ScreenQuad) / sizeof(std::uint64_t)];
-    std::memcpy(words, this, sizeof words);
+    // The quad is plain floats and numbers; its vectors only declare their copies themselves.
+    std::memcpy(words, this, sizeof words);  // NOLINT(bugprone-undefined-memory-manipulation)
     std::uint64_t hash = 0;
     for (const std::uint64_t word : words) hash = MixHash(hash, word);
     return hash;

@@ -49,10 +49,10 @@ void Collider::OnFixedStep() {
         if (!isTrigger || isOthers || &other->object() == &object()) continue;
         if (Overlap(InWorld(), other->InWorld())) contacts.push_back({other, other->object()});
     }
-    SetContacts(std::move(contacts));
+    SetContacts(contacts);
 }
 
-void Collider::SetContacts(std::vector<Contact> contacts) {
+void Collider::SetContacts(const std::vector<Contact>& contacts) {
     const std::vector<Contact> before = std::exchange(contacts_, contacts);
     const Ref<SceneObject> own = object();
     const auto report = [&](const auto& those, const auto& notIn, void (ITriggerEvents::*event)()) {

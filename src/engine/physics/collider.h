@@ -49,7 +49,7 @@ private:
         bool operator==(const Contact&) const = default;
     };
 
-    void SetContacts(std::vector<Contact> contacts);
+    void SetContacts(const std::vector<Contact>& contacts);
 
     std::vector<Contact> contacts_;
 };

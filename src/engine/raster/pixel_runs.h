@@ -4,11 +4,9 @@
 
 #include "engine/draw/pictures/image.h"
 
-namespace Tarvo {
-
 /// The rasteriser's inner loops, over runs of premultiplied pixels. They work four pixels at a
 /// time, so every buffer but the destination of `Blend` needs room for `SLACK` more than `count`.
-namespace PixelRuns {
+namespace Tarvo::PixelRuns {
 
 inline constexpr int SLACK = 4;
 inline constexpr int MAX_LENGTH = 256;
@@ -32,6 +30,4 @@ void Multiply(Pixel* pixels, const Pixel* factors, int count);
 /// Lays `source` over `destination`.
 void Blend(const Pixel* source, Pixel* destination, int count);
 
-}  // namespace PixelRuns
-
-}  // namespace Tarvo
+}  // namespace Tarvo::PixelRuns

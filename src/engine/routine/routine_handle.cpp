@@ -128,8 +128,8 @@ std::vector<std::shared_ptr<RoutineRun>> runs;
 /// By index, because a routine may start others.
 template <class Visit>
 void ForEachRun(Visit visit) {
-    for (std::size_t i = 0; i < runs.size(); ++i)
-        visit(*runs[i]);  // NOLINT(modernize-loop-convert)
+    // NOLINTNEXTLINE(modernize-loop-convert)
+    for (std::size_t i = 0; i < runs.size(); ++i) visit(*runs[i]);
 }
 
 }  // namespace

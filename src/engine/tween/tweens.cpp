@@ -35,6 +35,7 @@ public:
     void Step() {
         Sweep();
         // Tweens that the callbacks make are appended, and wait for the next step.
+        // NOLINTNEXTLINE(modernize-loop-convert)
         for (std::size_t i = 0, count = running_.size(); i < count; ++i) {
             TweenState& state = *running_[i];
             if (state.isPart || state.isPaused || state.isHeld) continue;
