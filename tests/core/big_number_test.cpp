@@ -1,5 +1,7 @@
 #include "core/numbers/big_number.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "core/numbers/numeric_type.h"

@@ -78,7 +78,7 @@ void DesktopInput::OnFinger(Phase phase, const SDL_TouchFingerEvent& touch, Inpu
     }
 }
 
-void DesktopInput::Report(Phase phase, int pointer, Press press, InputFrame& frame) {
+void DesktopInput::Report(Phase phase, int pointer, const Press& press, InputFrame& frame) {
     // Without a window manager the focus never comes back by itself.
     if (phase == Phase::Down) SetPaused(false, frame);
     if (phase == Phase::Up) {

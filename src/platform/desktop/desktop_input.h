@@ -34,7 +34,7 @@ private:
     void OnWindowEvent(int kind, InputFrame& frame);
     void OnMouse(Phase phase, Vec2 windowPoint, InputFrame& frame);
     void OnFinger(Phase phase, const SDL_TouchFingerEvent& touch, InputFrame& frame);
-    void Report(Phase phase, int pointer, Press press, InputFrame& frame);
+    void Report(Phase phase, int pointer, const Press& press, InputFrame& frame);
     void SetPaused(bool paused, InputFrame& frame);
     Vec2 ToScreen(Vec2 fractionOfWindow) const;
 

@@ -42,7 +42,7 @@ private:
         const Image& picture = frame_.picture();
         auto* target = static_cast<Uint8*>(surface.pixels) +
                        std::ptrdiff_t(area.top) * surface.pitch +
-                       area.left * surface.format->BytesPerPixel;
+                       std::ptrdiff_t(area.left) * surface.format->BytesPerPixel;
         SDL_ConvertPixels(area.width(), area.height(), SDL_PIXELFORMAT_RGBA32,
                           &picture.At(area.left, area.top), picture.size.x * int(sizeof(Pixel)),
                           surface.format->format, target, surface.pitch);

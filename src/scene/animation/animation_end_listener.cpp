@@ -46,9 +46,9 @@ void AnimationEndListener::Cross(float delay, std::string_view name, Action onEn
     StartAfter(delay, name, {.crossFade = true, .onEnd = std::move(onEnd), .speed = speed});
 }
 
-void AnimationEndListener::PlaySequence(const std::vector<std::string>& names, Action onEnd,
+void AnimationEndListener::PlaySequence(const std::vector<std::string>& names, const Action& onEnd,
                                         float speed) {
-    PlaySequence(0, names, std::move(onEnd), speed);
+    PlaySequence(0, names, onEnd, speed);
 }
 
 void AnimationEndListener::PlaySequence(float delay, const std::vector<std::string>& names,

@@ -46,7 +46,8 @@ public:
     void Cross(float delay, std::string_view name, Action onEnd = {}, float speed = 1);
 
     /// Plays the clips one after the other. With no names, `onEnd` runs inside the call.
-    void PlaySequence(const std::vector<std::string>& names, Action onEnd = {}, float speed = 1);
+    void PlaySequence(const std::vector<std::string>& names, const Action& onEnd = {},
+                      float speed = 1);
     void PlaySequence(float delay, const std::vector<std::string>& names, const Action& onEnd = {},
                       float speed = 1);
 

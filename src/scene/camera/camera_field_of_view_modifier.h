@@ -8,8 +8,10 @@ namespace Tarvo {
 /// along the straight line through the two sizes below.
 class CameraFieldOfViewModifier final : public Component {
 public:
+    // NOLINTBEGIN(readability-identifier-naming): given names
     static constexpr float ratioHD = 16.0F / 9;
     static constexpr float ratioX = 23.0F / 9;
+    // NOLINTEND(readability-identifier-naming)
 
     float camsizeHD = 5.14F;
     float camsize9x23 = 6.7F;

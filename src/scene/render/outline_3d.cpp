@@ -110,7 +110,7 @@ void Outline3D::Draw(Canvas& canvas) {
 }
 
 Image Outline3D::Compose(const DrawList& mask) const {
-    const Image shape = Rasterize(mask);
+    Image shape = Rasterize(mask);
     if (visualizeRenderTarget) return shape;
     const float width =
         std::clamp(effectMaterial->properties.GetFloat("_OutlineSize"), 1.0F, MAX_WIDTH);

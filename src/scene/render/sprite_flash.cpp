@@ -13,7 +13,7 @@ void SpriteFlash::Flash() {
 }
 
 void SpriteFlash::OnCreated() {
-    SpriteRenderer* renderer = object().Get<SpriteRenderer>();
+    auto* renderer = object().Get<SpriteRenderer>();
     if (!renderer) return Log::Error("\"{}\" has no sprite to flash", name());
     renderer->material = mat_ = CloneMaterial(renderer->material, Shaders::FLASH);
 }

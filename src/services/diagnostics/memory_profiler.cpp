@@ -1,5 +1,7 @@
 #include "services/diagnostics/memory_profiler.h"
 
+#include <fmt/format.h>
+
 #include "engine/base/resources.h"
 #include "engine/host/device.h"
 #include "engine/host/host.h"

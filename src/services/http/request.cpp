@@ -30,7 +30,7 @@ std::string TextOf(HttpError error) {
 }
 
 HttpError ErrorOf(std::string_view description) {
-    using enum HttpError;
+    using enum Request::HttpError;
     const std::optional<int> code = TryParse<int>(description.substr(0, 3));
     for (const HttpError known : {Unknown, Offline, Maintenance, Unauthorized, Forbidden,
                                   RequestTimeout, ServiceUnavailable}) {
@@ -166,7 +166,7 @@ Routine Request::ProcJson(std::string text) {
 }
 
 bool Request::ProcError(std::string_view errorText) {
-    using enum HttpError;
+    using enum Request::HttpError;
     LogWarning("ProcError");
     errorDescription_ = Strings::Trim(errorText);
     error_ = ErrorOf(errorDescription_);

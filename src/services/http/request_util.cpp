@@ -107,9 +107,10 @@ void ByteFor(const Object& owner, std::string url, std::optional<WebForm> form,
     RequestManager::instance().StartRoutine(Deliver(std::move(download), std::move(onBytes)));
 }
 
-void Text(const std::string& url, const fs::path& cacheFilepath, const OnText& callback) {
+void Text(const std::string& url, const fs::path& cacheFilepath, OnText callback) {
     if (const auto file = FileFor(url, cacheFilepath)) return callback(ReadFile(*file));
-    TextWithoutCache(url, [cacheFilepath, callback](const std::optional<std::string>& text) {
+    TextWithoutCache(url, [cacheFilepath,
+                           callback = std::move(callback)](const std::optional<std::string>& text) {
         if (text) WriteCache(cacheFilepath, *text);
         callback(text);
     });
@@ -142,8 +143,9 @@ void Texture(const std::string& url, const fs::path& cacheFilepath,
     RequestManager::GetTexture(url, cacheAndShow, [callback](HttpError) { callback(false); });
 }
 
-void Texture(const std::string& url, Ref<TextureWidget> widgetTexture, Callback<bool> callback) {
-    Texture(url, GetCacheFilepath(url), widgetTexture, std::move(callback));
+void Texture(const std::string& url, Ref<TextureWidget> widgetTexture,
+             const Callback<bool>& callback) {
+    Texture(url, GetCacheFilepath(url), widgetTexture, callback);
 }
 
 std::map<std::string, std::string> ParseQueryString(std::string_view query,

@@ -59,15 +59,15 @@ void ByteFor(const Object& owner, std::string url, std::optional<WebForm> form,
 
 /// Reads `url` if it is a local file, else the cache file, else downloads into the cache file. An
 /// empty `cacheFilepath` means no cache. Files are answered inside the call.
-void Text(const std::string& url, const std::filesystem::path& cacheFilepath,
-          const OnText& callback);
+void Text(const std::string& url, const std::filesystem::path& cacheFilepath, OnText callback);
 void Text(const std::string& url, OnText callback);
 void TextWithoutCache(const std::string& url, const OnText& callback);
 
 /// As `Text`, for a picture that the widget then shows. It is cached as a PNG.
 void Texture(const std::string& url, const std::filesystem::path& cacheFilepath,
              Ref<TextureWidget> widgetTexture, const Callback<bool>& callback);
-void Texture(const std::string& url, Ref<TextureWidget> widgetTexture, Callback<bool> callback);
+void Texture(const std::string& url, Ref<TextureWidget> widgetTexture,
+             const Callback<bool>& callback);
 
 /// Throws `FormatError` for a piece without "=" and, unless it is to overwrite, a repeated key.
 std::map<std::string, std::string> ParseQueryString(std::string_view query,

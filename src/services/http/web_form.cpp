@@ -55,7 +55,7 @@ bool WebForm::HasFile() const {
 // chance.
 std::string WebForm::Boundary() const {
     std::string digest;
-    for (const Field& field : fields_) digest = Md5Hex(digest + field.value);
+    for (const Field& field : fields_) digest = Md5Hex(digest.append(field.value));
     return digest;
 }
 

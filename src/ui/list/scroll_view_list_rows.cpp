@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "core/resources/template_util.h"
 #include "engine/routine/waits.h"
 #include "engine/widgets/widget_panel.h"

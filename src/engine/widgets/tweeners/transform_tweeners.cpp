@@ -5,7 +5,7 @@
 namespace Tarvo {
 
 void SetLocalPositionWithAnchors(SceneObject& object, Vec3 position) {
-    if (WidgetRect* rect = object.Get<WidgetRect>(); rect && rect->isAnchored()) {
+    if (auto* rect = object.Get<WidgetRect>(); rect && rect->isAnchored()) {
         rect->MoveBy(Vec2(position - object.transform().localPosition()));
     }
     object.transform().SetLocalPosition(position);
