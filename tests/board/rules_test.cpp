@@ -25,6 +25,7 @@ constexpr UnitData Coin(int level, int x = 0, int y = 0) {
 
 std::vector<int> LevelsOf(const std::vector<UnitData>& units) {
     std::vector<int> levels;
+    levels.reserve(units.size());
     for (const UnitData& unit : units) levels.push_back(unit.level);
     return levels;
 }
@@ -78,6 +79,7 @@ TEST_F(RulesTest, ACrowdedBoardFavorsTheLowestBlockOfEachColumn) {
 
 TEST_F(RulesTest, TheDrawIsEvenBelowThirtyBlocksAndWeightedFromThere) {
     std::vector<UnitData> resting;
+    resting.reserve(29);
     for (int i = 0; i < 29; ++i) resting.push_back(Block(2, i % 5, 6 - i / 5));
     const auto draws = [&](bool isBlockFalling) {
         std::map<int, int> counts;
