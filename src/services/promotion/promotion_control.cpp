@@ -98,7 +98,7 @@ void CheckData(const std::string& url, Callback<bool> callback) {
     if (url.empty()) return callback(false);
     if (hasData()) return callback(true);
     const std::filesystem::path cacheFile = RequestUtil::GetCacheFilepath(url);
-    FetchData(url, cacheFile, [url, cacheFile, callback](bool fetched) {
+    FetchData(url, cacheFile, [url, cacheFile, callback = std::move(callback)](bool fetched) {
         if (fetched) RememberCache(url, cacheFile);
         callback(fetched);
     });
@@ -106,11 +106,12 @@ void CheckData(const std::string& url, Callback<bool> callback) {
 
 void FetchData(const std::string& url, const std::filesystem::path& cacheFilepath,
                Callback<bool> callback) {
-    RequestUtil::Text(url, cacheFilepath, [callback](const std::optional<std::string>& text) {
-        hasText = text && !text->empty();
-        infos = hasText ? Parse(*text) : Infos();
-        callback(hasData());
-    });
+    RequestUtil::Text(url, cacheFilepath,
+                      [callback = std::move(callback)](const std::optional<std::string>& text) {
+                          hasText = text && !text->empty();
+                          infos = hasText ? Parse(*text) : Infos();
+                          callback(hasData());
+                      });
 }
 
 std::optional<PromotionInfo> Get(bool notInstalled) {

@@ -88,10 +88,11 @@ void SocialControl::Login(Callback<bool> callback, bool ignoreTimeout) {
             TaskUtil::DelayCall(LOGIN_TIMEOUT, {this, [this] { OnAuthenticate(false); }}, true);
     }
     if (AreHandlersInScope()) onStartLogin_();
-    const auto authenticate = [this, callback](const std::string& /*advertisingId*/) {
-        onLoginCallback_ = callback;
-        Platform().Authenticate({this, &SocialControl::OnAuthenticate});
-    };
+    const auto authenticate =
+        [this, callback = std::move(callback)](const std::string& /*advertisingId*/) {
+            onLoginCallback_ = callback;
+            Platform().Authenticate({this, &SocialControl::OnAuthenticate});
+        };
     EngineUtil::RequestAdvertisingIdentifier({this, authenticate});
 }
 
@@ -108,7 +109,7 @@ void SocialControl::OnAuthenticate(bool success) {
     onLoginCallback_.CallOnce(success && isLoggedIn_);
 }
 
-void SocialControl::Logout(Callback<bool> callback) {
+void SocialControl::Logout(const Callback<bool>& callback) {
     EncryptedPrefs::SetInt(SOCIAL_LOGGED_IN, 0);
     isLoggedIn_ = false;
     callback(true);
@@ -123,7 +124,8 @@ void SocialControl::SetScore(const std::string& id, int score, Callback<bool> ca
     TryReport(callback, [&] { Platform().ReportScore(id, score, callback); });
 }
 
-void SocialControl::SetAchievement(const std::string& id, float current, Callback<bool> callback) {
+void SocialControl::SetAchievement(const std::string& id, float current,
+                                   const Callback<bool>& callback) {
     if (!canUse() || id.empty()) return callback(false);
     const auto known = syncedAchievements_.find(id);
     if (known != syncedAchievements_.end() &&
@@ -155,7 +157,7 @@ void SocialControl::ShowAchievements(Callback<bool> callback) {
 }
 
 void SocialControl::Show(GameService::Screen screen, Callback<bool> callback) {
-    Login([screen, callback](bool success) {
+    Login([screen, callback = std::move(callback)](bool success) {
         if (success) Platform().show(screen);
         callback(success);
     });

@@ -55,12 +55,12 @@ public:
     void Check(Callback<bool> callback, bool forceRetry = false);
     void Login(Callback<bool> callback, bool ignoreTimeout = false);
     /// The platform itself stays signed in.
-    void Logout(Callback<bool> callback = {});
+    void Logout(const Callback<bool>& callback = {});
     void UpdateLoginState();
 
     void SetScore(const std::string& id, int score, Callback<bool> callback = {});
     /// `current` is in percent.
-    void SetAchievement(const std::string& id, float current, Callback<bool> callback = {});
+    void SetAchievement(const std::string& id, float current, const Callback<bool>& callback = {});
     void LoadAchievements();
 
     /// Both sign in first where that is needed.
