@@ -22,6 +22,8 @@ protected:
     }
 
     void RunChestTimer(double seconds) {
+        // The frames add up as the game's clock adds them.
+        // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter)
         for (double time = 0; time < seconds; time += FRAME) {
             RunFrames();
             env.UpdateChestTime();

@@ -96,6 +96,7 @@ TEST_F(RulesTest, TheDrawIsEvenBelowThirtyBlocksAndWeightedFromThere) {
 TEST_F(RulesTest, CarriedBlocksKeepTheirCompactedShapeAndTheirLevels) {
     const auto dealt = Redeal({Block(1, 0, 2), Block(2, 0, 4), Block(3, 4, 1)}, BOARD);
     std::vector<std::pair<int, int>> cells;
+    cells.reserve(dealt.size());
     for (const UnitData& unit : dealt) cells.emplace_back(unit.x, unit.y);
     EXPECT_THAT(cells, ElementsAre(std::pair(0, 6), std::pair(4, 6), std::pair(0, 5)));
     EXPECT_THAT(LevelsOf(dealt), UnorderedElementsAre(1, 2, 3));

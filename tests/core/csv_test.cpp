@@ -39,8 +39,9 @@ TEST(Csv, ReadsAnyBytesAndGivesQuotedOnesBack) {
         EXPECT_FALSE(LoadFromString(noise).empty());
 
         const std::string field = RandomBytes(random, i % 6, "\",a\xFF");
-        const std::string quoted = '"' + Strings::Replace(field, "\"", "\"\"") + '"';
-        EXPECT_EQ(LoadFromString(quoted + "," + quoted), Rows{Row({field, field})});
+        const std::string quoted = '"' + Strings::Replace(field, "\"", "\"\"").append("\"");
+        EXPECT_EQ(LoadFromString(std::string(quoted).append(",").append(quoted)),
+                  Rows{Row({field, field})});
     }
 }
 

@@ -139,7 +139,8 @@ TEST(Encoders, Base85NamesWhatIsWrong) {
          std::map<std::string, std::string>{{"<~>", "should begin with"},
                                             {"<~9z~>", "'z' is invalid"},
                                             {"<~9jqo^F~>", "single"}}) {
-        EXPECT_THAT([&] { marked.Decode(text); }, ThrowsMessage<FormatError>(HasSubstr(reason)));
+        const auto decode = [&marked, &text = text] { marked.Decode(text); };
+        EXPECT_THAT(decode, ThrowsMessage<FormatError>(HasSubstr(reason)));
     }
 }
 

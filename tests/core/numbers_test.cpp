@@ -45,7 +45,7 @@ TEST(MathUtil, CertainOutcomesAndListPicksLeaveItsGeneratorAlone) {
 TEST(MathUtil, TheWeightedChoiceFavorsTheLastWeightByOne) {
     const auto counts = Tally([] { return MathUtil::RandomChoice(std::array{2, 0, 3, 0}, 5); });
     ASSERT_THAT(counts, ElementsAre(Key(0), Key(2)));
-    EXPECT_NEAR(counts.at(0), DRAWS * 2 / 6, 200);
+    EXPECT_NEAR(counts.at(0), DRAWS * 2.0 / 6, 200);
     EXPECT_THROW(MathUtil::RandomChoice(std::array{0, 0}, 0), std::out_of_range);
 }
 

@@ -37,7 +37,7 @@ protected:
 
 TEST_F(Streams, TimersCountAndEndOnTime) {
     const Subject<bool> pause;
-    const Pause paused = pause.AsObservable();
+    const Pause& paused = pause.AsObservable();
     const std::pair<Stream, std::string> cases[] = {
         {Countdown(3), "2000 1000 end@180"},
         {Countdown(2.5F), "1500 500 end@180"},

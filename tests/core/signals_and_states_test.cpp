@@ -19,7 +19,7 @@ class Story : public testing::Test {
 protected:
     struct Node : BaseDelegateFsmNode {
         Node(const std::string& name, Action onEnter, Action onExit)
-            : BaseDelegateFsmNode(onEnter, onExit) {
+            : BaseDelegateFsmNode(std::move(onEnter), std::move(onExit)) {
             SetName(name);
         }
     };

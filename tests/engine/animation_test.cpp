@@ -109,8 +109,10 @@ TEST_F(AnimationTest, UnknownClipsAndPathsAreReportedOnce) {
 }
 
 TEST_F(AnimationTest, AnimatorFollowsTriggersAndEndsOfStates) {
-    const auto share = [](AnimationClip clip) { return std::make_shared<AnimationClip>(clip); };
-    Animator& animator = root.Add<Animator>();
+    const auto share = [](const AnimationClip& clip) {
+        return std::make_shared<AnimationClip>(clip);
+    };
+    auto& animator = root.Add<Animator>();
     animator.controller.parameters = {"go"};
     animator.controller.layers = {
         {.states = {{"idle", share(Slide("idle", WrapMode::Loop, 0))},

@@ -31,7 +31,7 @@ TEST(EaseTest, CurveSortsItsKeysAndRestsOutsideThem) {
 class TweenTest : public EngineTest {
 protected:
     Action Note(std::string text) {
-        return [this, text] { calls += text; };
+        return [this, text = std::move(text)] { calls += text; };
     }
 
     SceneObject& object = SceneObject::Create("unit");

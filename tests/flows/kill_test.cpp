@@ -1,6 +1,7 @@
 #include <array>
 #include <atomic>
 #include <csignal>
+#include <cstdint>
 #include <new>
 #include <optional>
 #include <thread>
@@ -163,7 +164,7 @@ private:
     /// The game's data is not read before the game has loaded it.
     void ReachTitle() {
         while (!CanClick("btnPlay")) {
-            if (driver_.frame() > 60 * 20) Fail("the title was not reached");
+            if (driver_.frame() > std::int64_t{60} * 20) Fail("the title was not reached");
             driver_.RunFrames();
             ledger_.frames = driver_.frame();
         }

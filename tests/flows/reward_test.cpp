@@ -31,7 +31,7 @@ protected:
     /// Nothing may be left in the queue either, to be granted later.
     std::map<ProductItemType, int> StockBackAtTitle() {
         WaitForButton("btnPlay");
-        const auto stock = Stock();
+        auto stock = Stock();
         data().ApplyRewardQueue();
         EXPECT_EQ(Stock(), stock);
         return stock;

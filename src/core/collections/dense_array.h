@@ -31,6 +31,7 @@ public:
 
     std::vector<T> GetRow(int row) const {
         std::vector<T> items;
+        items.reserve(cols_);
         for (int column = 0; column < cols_; ++column) items.push_back((*this)(row, column));
         return items;
     }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <concepts>
+#include <cstddef>
+#include <iterator>
 #include <ranges>
 #include <span>
 #include <stdexcept>
@@ -47,10 +49,11 @@ List& With(List& list, int index, Item<List> item) {
 /// A copy of at most `count` items from `offset` on.
 template <class List>
 std::vector<Item<List>> Splice(const List& list, int offset, int count) {
-    auto part = list | std::views::drop(std::max(offset, 0)) | std::views::take(std::max(count, 0));
-    std::vector<Item<List>> items;
-    for (const auto& item : part) items.push_back(item);
-    return items;
+    const auto size = static_cast<std::ptrdiff_t>(std::ranges::size(list));
+    const auto first = std::min<std::ptrdiff_t>(std::max(offset, 0), size);
+    const auto last = first + std::min<std::ptrdiff_t>(std::max(count, 0), size - first);
+    return {std::ranges::next(std::ranges::begin(list), first),
+            std::ranges::next(std::ranges::begin(list), last)};
 }
 
 /// An empty list gives the empty value without a draw.

@@ -41,7 +41,7 @@ namespace EventBusExtension {
 template <class Subscriber, class... Args>
 void GetOrAddComponent(SceneObject& object, const std::string& tag,
                        const Callback<Args...>& callback) {
-    Subscriber* existing = object.Get<Subscriber>();
+    auto* existing = object.Get<Subscriber>();
     (existing ? *existing : object.Add<Subscriber>()).SetSubscribeCaller(tag, callback);
 }
 
