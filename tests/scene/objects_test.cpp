@@ -25,6 +25,7 @@ protected:
 
 TEST_F(SceneObjectsTest, ToggleItemsFollowsItsTable) {
     std::vector<Ref<Marker>> items;
+    items.reserve(5);
     for (int i = 0; i < 5; ++i) items.emplace_back(root.AddChild("item").Add<Marker>());
     const std::tuple<int, bool, bool, std::string> cases[] = {
         {2, true, false, "00100"}, {2, true, true, "11011"},    {2, false, false, "11100"},
@@ -58,8 +59,8 @@ TEST_F(SceneObjectsTest, SearchesSkipWhatIsInactiveBelowTheObject) {
     SceneObject& direct = root.AddChild("C");
     direct.SetActive(false);
     direct.Add<Marker>();
-    Marker& deep = grandchild.Add<Marker>();
-    Marker& own = GetOrAddComponent<Marker>(root);
+    auto& deep = grandchild.Add<Marker>();
+    auto& own = GetOrAddComponent<Marker>(root);
     root.tag = child.tag = grandchild.tag = "pot";
 
     EXPECT_EQ(GetFullName(deep), "A/B/C");

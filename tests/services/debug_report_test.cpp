@@ -35,7 +35,7 @@ TEST_F(DebugReportTest, TheButtonSendsTheStateAndAPictureOfTheScreen) {
 
     const Image screen = DecodeImage(parts[25].second).value();
     EXPECT_EQ(screen.size, Vec2i(320, 569));
-    EXPECT_NE(screen.At(160, 300), Pixel(0, 0, 0, 255));
+    EXPECT_NE(screen.At(160, 300), (Pixel{0, 0, 0, 255}));
 }
 
 }  // namespace

@@ -111,11 +111,11 @@ TEST_F(DiagnosticsTest, CropsAndOverlaysFollowTheirAnchors) {
     using namespace ScreenShotOptionExtension;
     using enum ScreenShotOption::AnchorHorizontal;
     using enum ScreenShotOption::AnchorVertical;
-    EXPECT_EQ(Crop({}, {320, 693}), ScreenShotArea(64, 208, 192, 277));
+    EXPECT_EQ(Crop({}, {320, 693}), (ScreenShotArea{64, 208, 192, 277}));
     EXPECT_EQ(Crop({0.5F, 0.5F, Right, 0.25F, Top, 0.25F}, {100, 200}),
-              ScreenShotArea(50, 50, 50, 100));
+              (ScreenShotArea{50, 50, 50, 100}));
     EXPECT_EQ(Place({1, 1, Right, 0.25F, Top, 0.5F}, {100, 200}, {20, 40}),
-              ScreenShotArea(60, 80, 20, 40));
+              (ScreenShotArea{60, 80, 20, 40}));
 
     auto& maker = SceneObject::Create("Maker").Add<ScreenShotMaker>();
     EXPECT_EQ(maker.TakeCroppedScreenShot(1080, 2340).size, Vec2i(192, 277));

@@ -25,7 +25,7 @@ protected:
     void Offer(TestServer::Answer clip, const std::string& link = "https://games.example/soup") {
         const std::string catalogue =
             fmt::format(R"({{"p":[{{"a":"soup","n":"Soup Race","l":"{}","c":"{}"}}]}})", link,
-                        server.Serve("/clips/soup.mp4", clip));
+                        server.Serve("/clips/soup.mp4", std::move(clip)));
         GameSettings::instance().crossPromotionDataUri =
             server.Serve("/common-m12.json", {catalogue});
     }

@@ -1,5 +1,7 @@
 #include "storage/settings/settings.h"
 
+#include <fmt/format.h>
+
 #include "engine/base/files.h"
 #include "support/engine_test.h"
 
@@ -47,7 +49,7 @@ TEST_F(SettingsTest, ABadEntryIsRefusedByNameAndChangesNothing) {
                                                          {"crossPromotionDataUri", R"("{0,9}")"},
                                                          {"revivemax", "1"}};
     for (const auto& [name, value] : cases) {
-        const std::string json = R"({"priceStageSkip1": 1, ")" + name + "\": " + value + "}";
+        const std::string json = fmt::format(R"({{"priceStageSkip1": 1, "{}": {}}})", name, value);
         EXPECT_THAT([&] { Override(json); }, ThrowsMessage<SettingsError>(HasSubstr(name))) << json;
         EXPECT_EQ(GameSettings::instance().priceStageSkip1, 200);
     }

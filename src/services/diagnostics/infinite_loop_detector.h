@@ -1,7 +1,8 @@
 #pragma once
 
-#include <source_location>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -10,21 +11,20 @@ namespace Tarvo {
 /// Put into a suspect loop, it turns a hang into an error.
 class InfiniteLoopDetector {
 public:
+    // NOLINTNEXTLINE(readability-identifier-naming): its given name
     static constexpr int DetectionThreshold = 1000;
 
     /// Throws `std::runtime_error` once the same point has come again more often than the
-    /// threshold, with no other point in between.
-    static void Detect(std::string_view member, std::string_view file, int line) {
+    /// threshold, with no other point in between. The point is the caller's unless given. (The
+    /// compiler's builtins stand in for `std::source_location`, which the analysis's clang lacks.)
+    static void Detect(std::string_view member = __builtin_FUNCTION(),
+                       std::string_view file = __builtin_FILE(), int line = __builtin_LINE()) {
         std::string point = fmt::format("{}:{}, {}()", file, line, member);
         detectionCount_ = point == prevPoint_ ? detectionCount_ + 1 : 0;
         if (detectionCount_ > DetectionThreshold) {
             throw std::runtime_error("Infinite Loop Detected: \n" + point + "\n\n");
         }
         prevPoint_ = std::move(point);
-    }
-
-    static void Detect(std::source_location here = std::source_location::current()) {
-        Detect(here.function_name(), here.file_name(), static_cast<int>(here.line()));
     }
 
 private:
