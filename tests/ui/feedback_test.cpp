@@ -208,8 +208,9 @@ TEST_F(FeedbackTest, ListTicksForEachItemButTheLastTwo) {
     ticker.target = CLICK;
     ticker.pivot = &object.AddChild("pivot").transform();
     std::vector<Ref<Transform>> items;
+    items.reserve(4);
     for (int row = 0; row < 4; ++row)
-        items.push_back(&object.AddChild("row", {0, row, 0}).transform());
+        items.emplace_back(&object.AddChild("row", {0, row, 0}).transform());
     Start();
     ticker.Init(items, items[0]);
     EXPECT_EQ(TakeSounds(), 1u);

@@ -72,6 +72,7 @@ protected:
             if (std::abs(place) <= 175.5f) byPlace[place] = item.As<Row>()->drawnId;
         }
         std::vector<int> ids;
+        ids.reserve(byPlace.size());
         for (const auto& [place, id] : byPlace) ids.push_back(id);
         return ids;
     }

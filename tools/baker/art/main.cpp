@@ -38,7 +38,8 @@ int main(int argc, char** argv) try {
     return 1;
 }
 
-/// Read by the leak sanitizer, if it is linked in: fontconfig never frees its configuration.
-extern "C" const char* __lsan_default_suppressions() {
+/// Read by the leak sanitizer, if it is linked in: fontconfig never frees its configuration. The
+/// sanitizer fixes the name.
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
     return "leak:libfontconfig\n";
 }
