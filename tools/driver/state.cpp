@@ -22,9 +22,9 @@ JsonList ToList(const std::vector<std::string>& texts) {
 }
 
 JsonValue ToJson(const DataValue& value) {
-    if (const bool* flag = value.As<bool>()) return *flag;
-    if (const int* whole = value.As<int>()) return *whole;
-    if (const float* real = value.As<float>()) return *real;
+    if (const auto* flag = value.As<bool>()) return *flag;
+    if (const auto* whole = value.As<int>()) return *whole;
+    if (const auto* real = value.As<float>()) return *real;
     return value.ToString();
 }
 

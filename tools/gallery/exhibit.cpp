@@ -8,7 +8,7 @@
 namespace Tarvo {
 
 Driver::Starter SceneOfItsOwn(std::function<void(SceneObject&)> build) {
-    return [build](Engine& engine) {
+    return [build = std::move(build)](Engine& engine) {
         RegisterLanguages();
         LanguageSettings::Init();
         RegisterUnits();

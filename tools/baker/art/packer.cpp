@@ -125,6 +125,7 @@ void WriteContactSheet(const std::vector<Artwork>& artworks, const std::filesyst
     constexpr int MIN_CELL = 150;
     constexpr int GAP = 12;
     constexpr int CAPTION = 20;
+    constexpr int CAPTION_RAISE = CAPTION / 4;
 
     std::vector<Placement> placements;
     int left = GAP, top = GAP, bottom = GAP;
@@ -145,7 +146,7 @@ void WriteContactSheet(const std::vector<Artwork>& artworks, const std::filesyst
         cairo_set_source_surface(painter.get(), artwork->picture.surface(), x, y);
         cairo_paint(painter.get());
         cairo_set_source_rgb(painter.get(), 0, 0, 0);
-        cairo_move_to(painter.get(), x, y - CAPTION / 4);
+        cairo_move_to(painter.get(), x, y - CAPTION_RAISE);
         cairo_show_text(painter.get(), artwork->name.c_str());
     }
     sheet.Save(file);

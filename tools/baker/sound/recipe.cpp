@@ -37,7 +37,7 @@ int ParsePitch(const std::string& name) {
     const auto accidental = name.substr(1, name.size() - 2);
     const int octave = name.back() - '0';
     if (semitone == std::string_view::npos || octave < 0 || octave > 9 ||
-        (accidental != "" && accidental != "#" && accidental != "b")) {
+        (!accidental.empty() && accidental != "#" && accidental != "b")) {
         throw std::runtime_error(fmt::format("'{}' is not a note", name));
     }
     return 12 * (octave + 1) + static_cast<int>(semitone) + (accidental == "#") -

@@ -48,7 +48,7 @@ void PoseAttend(Driver& driver) {
 
 /// The dialog that `open` brings up over the run, so many frames later.
 ExhibitEntry OverRun(const std::string& name, int frames, std::function<void(Driver&)> open) {
-    return {name, {[=](Driver& driver) {
+    return {name, {[frames, open = std::move(open)](Driver& driver) {
                 LoadRun(driver);
                 open(driver);
                 driver.RunFrames(frames);

@@ -9,7 +9,7 @@ namespace {
 
 /// A picture of what `open` brings up over the title.
 Exhibit OverTitle(Action open) {
-    return {[open](Driver& driver) {
+    return {[open = std::move(open)](Driver& driver) {
         ReachTitle(driver);
         open();
         driver.RunFrames(70);
