@@ -102,6 +102,7 @@ std::string Join(const List& list, std::string_view separator) {
 template <class List>
 std::vector<std::string> ToStringArray(const List& list) {
     std::vector<std::string> texts;
+    texts.reserve(std::ranges::size(list));
     for (const auto& item : list) texts.push_back(ToText(item));
     return texts;
 }

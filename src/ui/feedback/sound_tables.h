@@ -68,6 +68,7 @@ public:
     }
 
     /// Replaces an entry, but never adds one.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): clang-tidy 14 misses the move below
     virtual void UpdateInfo(const T& key, SoundItemInfo info) {
         if (table_.contains(key)) table_[key] = std::move(info);
     }
