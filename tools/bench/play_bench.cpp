@@ -62,8 +62,7 @@ public:
 
     double Percentile(std::size_t percent) {
         std::ranges::sort(milliseconds_);
-        return milliseconds_.at(
-            std::min(milliseconds_.size() * percent / 100, milliseconds_.size() - 1));
+        return milliseconds_.at(milliseconds_.size() * percent / 100);
     }
 
     std::size_t mostDrawCalls() const { return mostDrawCalls_; }

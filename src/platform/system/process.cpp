@@ -98,7 +98,9 @@ std::chrono::milliseconds ProcessAge() {
     // that may hold spaces.
     std::ifstream file("/proc/self/stat");
     const std::string status((std::istreambuf_iterator<char>(file)), {});
-    std::istringstream fields(status.substr(status.rfind(')') + 2));
+    const std::size_t nameEnd = status.rfind(')');
+    if (nameEnd == std::string::npos) return {};
+    std::istringstream fields(status.substr(nameEnd + 1));
     std::string field;
     for (int index = 3; index < 22; ++index) fields >> field;
     long long startTicks = 0;

@@ -18,8 +18,7 @@ namespace Tarvo {
 enum class COORDINATE_SYSTEM { normal = 1, toTarvo = 11, toNormal = 12 };
 
 /// What `Vector2Extension` and `Vector3Extension` have in common. A vector that holds angles
-/// has
-/// the pitch in x, the yaw in y and the roll in z, in degrees.
+/// has the pitch in x, the yaw in y and the roll in z, in degrees.
 namespace VectorExtension {
 
 template <glm::length_t N>
