@@ -133,7 +133,7 @@ struct Ledger {
 class Player {
 public:
     Player(const std::filesystem::path& folder, std::uint64_t seed, Ledger& ledger)
-        : driver_(Options(folder, seed)), whims_(seed), ledger_(ledger) {}
+        : driver_(PlayOptions(folder, seed)), whims_(seed), ledger_(ledger) {}
 
     [[noreturn]] void PlayForever() {
         ReachTitle();
@@ -150,13 +150,6 @@ public:
     }
 
 private:
-    static HeadlessOptions Options(const std::filesystem::path& folder, std::uint64_t seed) {
-        HeadlessOptions options;
-        options.dataFolder = folder;
-        options.seed = seed;
-        return options;
-    }
-
     static bool CanClick(std::string_view name) {
         return std::ranges::count(ReachableButtons(), name, &ReachableButton::name) > 0;
     }

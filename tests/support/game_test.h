@@ -18,10 +18,19 @@ inline int TestSetting(const char* name, int fallback) {
     return text ? std::atoi(text) : fallback;
 }
 
+/// The game's options for a test that plays on `dataFolder`.
+inline HeadlessOptions PlayOptions(const std::filesystem::path& dataFolder,
+                                   std::uint64_t seed = 1) {
+    HeadlessOptions options;
+    options.dataFolder = dataFolder;
+    options.seed = seed;
+    return options;
+}
+
 /// The whole game on the driver, with a data folder of its own. A logged error fails the test.
 class GameTest : public testing::Test {
 protected:
-    explicit GameTest(std::uint64_t seed = 1) : driver(OptionsFor(folder, seed)) {}
+    explicit GameTest(std::uint64_t seed = 1) : driver(PlayOptions(folder.path(), seed)) {}
 
     /// Runs frames until `isDone`; throws when that takes longer than `seconds` of game time.
     template <class Predicate>
@@ -69,13 +78,6 @@ protected:
     /// All that has been reported to analytics, one line of JSON an event.
     std::string Analytics() const {
         return ReadFile(folder.path() / "analytics.jsonl").value_or("");
-    }
-
-    static HeadlessOptions OptionsFor(const TempFolder& dataFolder, std::uint64_t seed = 1) {
-        HeadlessOptions options;
-        options.dataFolder = dataFolder.path();
-        options.seed = seed;
-        return options;
     }
 
     LogRecorder log;
