@@ -1,4 +1,5 @@
 #include "app/dialogs/attendance/panel_attend.h"
+#include "engine/draw/drawing.h"
 #include "flows/menu_test.h"
 #include "storage/achievements/achieve_control.h"
 #include "storage/achievements/achieve_helper.h"
@@ -106,6 +107,20 @@ TEST_F(PauseTest, OnlyTheButtonsReportThatTheyResume) {
     Dismiss("btnResume");
     EXPECT_THAT(Analytics(), HasSubstr(Reported("resume")));
     EXPECT_TRUE(Game::isPlaying());
+}
+
+TEST_F(PauseTest, TheBoardAndTheDialogStandStillUntilThePlayGoesOn) {
+    // Without one, the bar of the free level-up would fill.
+    data().IncrItem(ProductItemType::levelUp, 1);
+    driver.RunFrames(60);
+    const Image paused = Drawing::Capture();
+    driver.RunFrames(100);
+    EXPECT_TRUE(Drawing::Capture() == paused) << "something moves on the pause screen";
+
+    Dismiss("btnResume");
+    const Image playing = Drawing::Capture();
+    driver.RunFrames(100);
+    EXPECT_FALSE(Drawing::Capture() == playing) << "the chef and the guest breathe in play";
 }
 
 TEST_F(PauseTest, ItFollowsWhatTheOptionsOverItChange) {

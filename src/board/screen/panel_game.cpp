@@ -1,6 +1,8 @@
 #include "board/screen/panel_game.h"
 
 #include "board/environment/game_environment.h"
+#include "board/environment/goal_unit.h"
+#include "board/environment/next_unit.h"
 #include "board/environment/unit_drag_guide.h"
 #include "board/model/game_model.h"
 #include "board/screen/game_dialogs.h"
@@ -12,6 +14,7 @@
 #include "engine/routine/waits.h"
 #include "engine/tween/tweens.h"
 #include "engine/widgets/button.h"
+#include "scene/animation/animation_end_listener.h"
 #include "services/social/social_control.h"
 #include "storage/game/game.h"
 #include "storage/game/game_data.h"
@@ -25,6 +28,13 @@ namespace {
 constexpr const char* FIRST_BOARD = "style?|1|6|0|1|1|0;2:2:0|0;2:2:6||0:2|13|0";
 
 constexpr int FRAMES_PER_QUEUE_POLL = 10;
+
+/// Stops or restarts a figure's idle breath; whatever else it plays goes on, so that no flow
+/// waits on a figure that rests.
+void HoldBreath(const Ref<AnimationEndListener>& figure, std::string_view idle, bool hold) {
+    if (!figure || !figure->anim) return;
+    if (ClipState* state = figure->anim->FindState(idle)) state->speed = hold ? 0 : 1;
+}
 
 }  // namespace
 
@@ -51,11 +61,19 @@ void PanelGame::OnStart() {
 
 void PanelGame::AfterShow(bool /*visible*/) {
     Tweens::ResumeAll();
+    RestFigures(false);
 }
 
 void PanelGame::BeforeHide(bool visible) {
     PanelBase::BeforeHide(visible);
     Tweens::PauseAll();
+    RestFigures(true);
+}
+
+void PanelGame::RestFigures(bool rest) {
+    if (!env) return;
+    if (env->nextUnit) HoldBreath(env->nextUnit->animChef, NextUnit::ANIM_STATE_IDLE, rest);
+    if (env->goalUnit) HoldBreath(env->goalUnit->animGuest, GoalUnit::ANIM_STATE_IDLE, rest);
 }
 
 void PanelGame::OnFrame() {

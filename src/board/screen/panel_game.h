@@ -144,6 +144,8 @@ private:
     };
 
     // panel_game.cpp
+    /// While a panel covers the board, the chef and the guest hold still with it.
+    void RestFigures(bool rest);
     void CheckCSS();
     void CheckSocial(bool blockUI, bool delay, bool useLoginPanel);
     void DoCheckSocial();

@@ -2,7 +2,6 @@
 #include "content/panels/panels.h"
 #include "content/panels/settings_controls.h"
 #include "content/theme/dialog.h"
-#include "content/theme/motions.h"
 #include "storage/game/game_data.h"
 
 namespace Tarvo {
@@ -16,7 +15,6 @@ void BuildPause(SceneObject& root) {
     dialog.Shape("circle", Palette::MINT, {-150, 232}, {186, 186});
     TextureWidget& portrait = dialog.Texture({-150, 234}, {170, 187});
     portrait.SetPicture(GameData::GetChefThumbnail(chef));
-    Motions::Bob(portrait.object(), -5, 1.2F);
     dialog.Sprite("ledge", {-150, 142}, {230, 28});
     const Builder bubble(dialog.Sprite("bubble", {122, 232}, {296, 150}));
     bubble.Sprite("bubble_tail", {-157, 0})
@@ -29,10 +27,8 @@ void BuildPause(SceneObject& root) {
                                      {HALF_BUTTON, "icon_restart"});
     panel.btnOption = dialog.Button("btnOption", "@option.title", Tone::Info, {138, -160},
                                     {HALF_BUTTON, "icon_gear"});
-    const Builder resume = dialog.Group("Resume", {0, -288});
-    panel.btnResume = resume.Button("btnResume", "@common.continue", Tone::Primary, {},
+    panel.btnResume = dialog.Button("btnResume", "@common.continue", Tone::Primary, {0, -288},
                                     {{480, 116}, "icon_play"});
-    Motions::Pulse(resume.object(), 0.025F, 0.8F);
     panel.btnClose = dialog.CloseButton();
 }
 
