@@ -5,9 +5,9 @@
 #include "content/board/kitchen.h"
 #include "content/scenes/overlays.h"
 #include "content/screens/screens.h"
-#include "content/theme/builder.h"
+#include "content/theme/palette.h"
+#include "engine/draw/camera.h"
 #include "engine/scene/scenes.h"
-#include "engine/widgets/widget_panel.h"
 #include "engine/widgets/widget_root.h"
 #include "ui/navigation/navigation_tables.h"
 #include "ui/navigation/scene_type.h"
@@ -28,9 +28,13 @@ UINavigationController& AddNavigator(SceneBase& scene, SceneObject& root) {
     return *scene.navigationController;
 }
 
+/// A camera that sees nothing and lays a plain colour, which the window can show before any
+/// picture has been read.
 void BuildFirstScene(SceneObject& root) {
     root.Add<SceneSplashLight>().sceneName = SceneType::SPLASH;
-    Builder(AddInterface(root).AddChild("Blank").Add<WidgetPanel>()).Cover(Palette::CREAM);
+    auto& blank = root.AddChild("Blank").Add<Camera>();
+    blank.layerMask = 0;
+    blank.background = Palette::CREAM;
 }
 
 void BuildSplashScene(SceneObject& root) {
