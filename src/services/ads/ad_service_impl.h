@@ -32,9 +32,9 @@ public:
 
     virtual bool available() const;
     virtual bool isInited() const { return false; }
+
     // A service keeps the callbacks that it is given, so they come by value even where this
     // stand-in only calls them.
-
     /// With `checkGDPRConsent` the caller asks the player for consent itself.
     // NOLINTBEGIN(performance-unnecessary-value-param)
     virtual void Init(const AdOptions& /*options*/, bool /*isPurchasedNoAds*/,
