@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <csignal>
@@ -150,10 +151,6 @@ public:
     }
 
 private:
-    static bool CanClick(std::string_view name) {
-        return std::ranges::count(ReachableButtons(), name, &ReachableButton::name) > 0;
-    }
-
     /// The game's data is not read before the game has loaded it.
     void ReachTitle() {
         while (!CanClick("btnPlay")) {

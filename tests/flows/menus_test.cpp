@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/dialogs/shop/shop_chef_item_col.h"
 #include "engine/widgets/widget_survey.h"
 #include "flows/menu_test.h"

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/dialogs/ads/ad_pacing.h"
 #include "app/dialogs/rewards/v_panel_confirm_buy.h"
 #include "app/offers/widget_use_item.h"

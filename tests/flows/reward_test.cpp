@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/dialogs/rewards/chest_panels.h"
 #include "app/dialogs/rewards/panel_reward_attend.h"
 #include "app/dialogs/rewards/widget_coin_burst.h"

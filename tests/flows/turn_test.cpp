@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/dialogs/rewards/chest_panels.h"
 #include "board/environment/game_environment.h"
 #include "engine/widgets/label_widget.h"

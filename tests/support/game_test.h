@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <cstdlib>
 
 #include "driver/driver.h"
@@ -44,9 +43,6 @@ protected:
         }
     }
 
-    static bool CanClick(std::string_view name) {
-        return std::ranges::count(ReachableButtons(), name, &ReachableButton::name) > 0;
-    }
     static std::string TopPanel() { return OpenPanels().empty() ? "" : OpenPanels().back(); }
 
     void WaitForButton(const std::string& name) {

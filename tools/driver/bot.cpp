@@ -1,6 +1,5 @@
 #include "driver/bot.h"
 
-#include <algorithm>
 #include <array>
 
 #include "board/model/game_model.h"
@@ -48,10 +47,6 @@ constexpr std::array HABITS = std::to_array<Habit>({
 bool Whim(const Driver& driver, unsigned oneIn) {
     const auto mixed = static_cast<std::uint64_t>(driver.frame()) * 0x9E3779B97F4A7C15;
     return (mixed >> 40) % oneIn == 0;
-}
-
-bool IsListed(const std::vector<ReachableButton>& buttons, std::string_view name) {
-    return std::ranges::count(buttons, name, &ReachableButton::name) > 0;
 }
 
 void AnswerDialogs(Driver& driver) {

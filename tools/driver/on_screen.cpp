@@ -1,5 +1,6 @@
 #include "driver/on_screen.h"
 
+#include <algorithm>
 #include <map>
 
 #include <fmt/format.h>
@@ -21,6 +22,14 @@ std::vector<ReachableButton> ReachableButtons() {
         buttons.push_back({count == 1 ? name : fmt::format("{}#{}", name, count), target.pixels});
     }
     return buttons;
+}
+
+bool IsListed(const std::vector<ReachableButton>& buttons, std::string_view name) {
+    return std::ranges::count(buttons, name, &ReachableButton::name) > 0;
+}
+
+bool CanClick(std::string_view name) {
+    return IsListed(ReachableButtons(), name);
 }
 
 std::vector<std::string> VisibleLabels() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/ref.h"
@@ -21,6 +22,11 @@ struct ReachableButton {
 /// Both lists are in the order of the scene's tree.
 std::vector<ReachableButton> ReachableButtons();
 std::vector<std::string> VisibleLabels();
+
+/// Whether one of `buttons` has that name.
+bool IsListed(const std::vector<ReachableButton>& buttons, std::string_view name);
+/// Whether one of the `ReachableButtons` has that name.
+bool CanClick(std::string_view name);
 
 /// The names of the open panels, bottom first; a scene's root panel is "STATIC".
 std::vector<std::string> OpenPanels();
