@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include <stdexcept>
+
 #include "engine/audio/audio_controller.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
@@ -15,14 +17,29 @@
 namespace Tarvo {
 namespace {
 
-bool quitRequested = false;
+Engine* currentEngine = nullptr;
+
+struct QuitRequest {
+    bool requested = false;
+};
 
 }  // namespace
 
+Engine& Engine::current() {
+    if (currentEngine == nullptr) throw std::logic_error("No engine exists");
+    return *currentEngine;
+}
+
+bool Engine::exists() {
+    return currentEngine != nullptr;
+}
+
 Engine::Engine(Host& host)
     : host_(host),
-      audio_(std::make_unique<AudioController>(host.audio(),
-                                               ReadAudioCatalog(host.assetFolder() / "sounds"))) {
+      previous_(std::exchange(currentEngine, this)),
+      state_(std::make_unique<StateSlots>()) {
+    audio_ = std::make_unique<AudioController>(host.audio(),
+                                               ReadAudioCatalog(host.assetFolder() / "sounds"));
     Random::SeedAll(host_.seed());
 }
 
@@ -32,6 +49,20 @@ Engine::~Engine() {
     world.DestroyRoots(World::Scope::Everything);
     Tweens::KillAll();
     world.FreeBuried();
+    upperState_.reset();
+    audio_.reset();
+    state_.reset();
+    currentEngine = previous_;
+}
+
+StateSlots& Engine::upperState() {
+    if (!upperState_) upperState_ = std::make_unique<StateSlots>();
+    return *upperState_;
+}
+
+void Engine::RestartUpperState() {
+    upperState_.reset();
+    upperState_ = std::make_unique<StateSlots>();
 }
 
 void Engine::Launch(const std::string& firstScene) {
@@ -80,11 +111,11 @@ void Engine::Advance() {
 }
 
 void Engine::Quit() {
-    quitRequested = true;
+    EngineState<QuitRequest>().requested = true;
 }
 
 bool Engine::isQuitting() {
-    return quitRequested;
+    return exists() && EngineState<QuitRequest>().requested;
 }
 
 }  // namespace Tarvo

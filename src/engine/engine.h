@@ -3,15 +3,22 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/state_slots.h"
+
 namespace Tarvo {
 
 class AudioController;
 class Host;
 
-/// The frame loop. One exists at a time, within the life of its host; when it ends, so does every
-/// scene object.
+/// The frame loop. One exists at a time, within the life of its host. It owns the state of a run:
+/// the world, the clock, input, tweens, routines, scenes, drawing and chance, and above them the
+/// game's context. When it ends, so does all of that, and the next engine starts afresh.
 class Engine {
 public:
+    /// Throws `std::logic_error` when no engine exists.
+    static Engine& current();
+    static bool exists();
+
     explicit Engine(Host& host);
     ~Engine();
     Engine(const Engine&) = delete;
@@ -30,14 +37,31 @@ public:
     static void Quit();
     static bool isQuitting();
 
+    /// The engine's own state, made part by part on first use.
+    StateSlots& state() { return *state_; }
+
+    /// The state of the layers above the engine, ended before the engine's own. `Restart` ends
+    /// what there is and begins it empty.
+    StateSlots& upperState();
+    void RestartUpperState();
+
 private:
     void Advance();
 
     Host& host_;
+    Engine* previous_;
+    std::unique_ptr<StateSlots> state_;
+    std::unique_ptr<StateSlots> upperState_;
     std::unique_ptr<AudioController> audio_;
     bool isInBackground_ = false;
     /// The real time since the game last advanced.
     double sinceAdvance_ = 0;
 };
+
+/// The current engine's part of type `T`.
+template <class T>
+T& EngineState() {
+    return Engine::current().state().Get<T>();
+}
 
 }  // namespace Tarvo

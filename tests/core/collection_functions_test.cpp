@@ -11,8 +11,9 @@ namespace {
 using namespace ArrayExtension;
 using testing::ElementsAre;
 using testing::UnorderedElementsAreArray;
+using ListFunctions = EngineTest;
 
-TEST(ListFunctions, IndicesWrapOrAreRefused) {
+TEST_F(ListFunctions, IndicesWrapOrAreRefused) {
     std::vector<int> list{1, 2, 3, 2};
     EXPECT_EQ(Get(list, -1), 2);
     EXPECT_EQ(Get(list, 4), 1);
@@ -30,7 +31,7 @@ TEST(ListFunctions, IndicesWrapOrAreRefused) {
     EXPECT_FALSE(SimilarTo(list, std::array{3, 1, 2, 4}));
 }
 
-TEST(ListFunctions, ForEachSeesWhatItsActionAdds) {
+TEST_F(ListFunctions, ForEachSeesWhatItsActionAdds) {
     std::vector<int> list{3};
     ForEach(list, [&](int item) {
         if (item > 1) list.push_back(item - 1);
@@ -38,7 +39,7 @@ TEST(ListFunctions, ForEachSeesWhatItsActionAdds) {
     EXPECT_THAT(list, ElementsAre(3, 2, 1));
 }
 
-TEST(ListFunctions, ConvertByTextForm) {
+TEST_F(ListFunctions, ConvertByTextForm) {
     const std::vector<std::string> texts{"", "1.5"};
     EXPECT_THAT(ToFloatArray(texts), ElementsAre(0, 1.5F));
     EXPECT_THROW(ToIntArray(texts), FormatError);
@@ -49,7 +50,7 @@ TEST(ListFunctions, ConvertByTextForm) {
     EXPECT_EQ(DictionaryExtension::Get(map, 3, "c"), "c");
 }
 
-TEST(ListFunctions, ShuffleAndSampleReachEveryOrder) {
+TEST_F(ListFunctions, ShuffleAndSampleReachEveryOrder) {
     Random generator(7);
     const std::vector<int> items{1, 2, 3};
     std::map<std::vector<int>, int> shuffles;
@@ -67,7 +68,7 @@ TEST(ListFunctions, ShuffleAndSampleReachEveryOrder) {
     EXPECT_EQ(Choice(std::vector<int>()), 0);
 }
 
-TEST(ListFunctions, TheMedianIsTheMiddleOrTheLowerMiddle) {
+TEST_F(ListFunctions, TheMedianIsTheMiddleOrTheLowerMiddle) {
     for (int count = 1; count <= 13; ++count) {
         const auto descending = ToFloatArray(ListUtil::NumericList(count, count, -1));
         EXPECT_EQ(Median(descending), (count + 1) / 2) << count;

@@ -16,6 +16,7 @@ using StringGenerator::GetAlphabet;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 using EncodersAndPrograms = EngineTest;
+using StringGenerators = EngineTest;
 
 constexpr TextEncoding UTF8 = TextEncoding::Utf8;
 constexpr std::string_view DIGITS = "0123456789";
@@ -185,7 +186,7 @@ TEST(Encoders, CarryTextInTheChosenEncoding) {
     }
 }
 
-TEST(StringGenerator, KeepsToVisibleCharacters) {
+TEST_F(StringGenerators, KeepToVisibleCharacters) {
     EXPECT_EQ(GetAlphabet(85), Base85::DefaultAlphabet);
     EXPECT_THAT(GetAlphabet(95), testing::EndsWith("~¡"));
     EXPECT_THAT(StringGenerator::GetRandom(99, true), testing::MatchesRegex("[a-zA-Z0-9]{99}"));

@@ -8,6 +8,7 @@
 #include "core/numbers/numeric_extension.h"
 #include "core/numbers/numeric_type.h"
 #include "core/text/globalization.h"
+#include "support/engine_test.h"
 
 namespace Tarvo {
 namespace {
@@ -15,6 +16,9 @@ namespace {
 using namespace NumericExtension;
 using testing::ElementsAre;
 using testing::Key;
+
+/// The draws come from the engine's generators.
+using MathUtilChance = EngineTest;
 
 constexpr int DRAWS = 12000;
 
@@ -25,7 +29,7 @@ std::map<int, int> Tally(Draw draw) {
     return counts;
 }
 
-TEST(MathUtil, RangesIncludeBothEnds) {
+TEST_F(MathUtilChance, RangesIncludeBothEnds) {
     EXPECT_THAT(Tally([] { return MathUtil::RandomRange(1, -1); }),
                 ElementsAre(Key(-1), Key(0), Key(1)));
     EXPECT_THAT(Tally([] { return MathUtil::RandomRange(0, 2, 10, 12); }),
@@ -34,7 +38,7 @@ TEST(MathUtil, RangesIncludeBothEnds) {
                 ElementsAre(Key(INT_MAX - 1), Key(INT_MAX)));
 }
 
-TEST(MathUtil, CertainOutcomesAndListPicksLeaveItsGeneratorAlone) {
+TEST_F(MathUtilChance, CertainOutcomesAndListPicksLeaveItsGeneratorAlone) {
     Random untouched = Random::Framework();
     EXPECT_EQ(MathUtil::RandomRange(5, 5), 5);
     EXPECT_FALSE(MathUtil::RandomBool(0));
@@ -42,7 +46,7 @@ TEST(MathUtil, CertainOutcomesAndListPicksLeaveItsGeneratorAlone) {
     EXPECT_EQ(Random::Framework().Next(), untouched.Next());
 }
 
-TEST(MathUtil, TheWeightedChoiceFavorsTheLastWeightByOne) {
+TEST_F(MathUtilChance, TheWeightedChoiceFavorsTheLastWeightByOne) {
     const auto counts = Tally([] { return MathUtil::RandomChoice(std::array{2, 0, 3, 0}, 5); });
     ASSERT_THAT(counts, ElementsAre(Key(0), Key(2)));
     EXPECT_NEAR(counts.at(0), DRAWS * 2.0 / 6, 200);
@@ -64,7 +68,7 @@ TEST(MathUtil, Angles) {
     EXPECT_TRUE(MathUtil::IsPast(1, {-1, 0, 5}, {}));
 }
 
-TEST(MathUtil, SeriesAndDistributions) {
+TEST_F(MathUtilChance, SeriesAndDistributions) {
     EXPECT_EQ(MathUtil::SeedRandomRange(0, 9), 4);
     EXPECT_EQ(MathUtil::RoundToNearest(2.5F, 1), 2);
     EXPECT_EQ(MathUtil::RoundToNearest(7.5F, 5), 10);

@@ -10,6 +10,7 @@ namespace {
 using testing::ElementsAre;
 using testing::StartsWith;
 using GeneratorBenchmark = EngineTest;
+using Generators = EngineTest;
 
 /// Gives the values that it was made with, and throws when asked for more.
 struct Scripted final : IRandomNumberGenerator {
@@ -30,7 +31,7 @@ float Tenth(IRandomNumberGenerator&& generator) {
     return generator.Next();
 }
 
-TEST(Generators, GiveTheKnownSequences) {
+TEST_F(Generators, GiveTheKnownSequences) {
     EXPECT_EQ(MersenneTwister(5489).Next(), 3499211612.0F * 0x1p-32F);
     MersenneTwister twister(-7);
     std::mt19937 standard(4294967289U);
@@ -47,7 +48,7 @@ TEST(Generators, GiveTheKnownSequences) {
     EXPECT_EQ(Random::Global().Value(), first);
 }
 
-TEST(Generators, NeitherStickAtZeroNorReachOne) {
+TEST_F(Generators, NeitherStickAtZeroNorReachOne) {
     EXPECT_GT(Tenth(Xor128(0)), 0);
     EXPECT_GT(Tenth(Xor128("aa")), 0);
     XorshiftPlus plus;

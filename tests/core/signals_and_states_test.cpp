@@ -15,7 +15,7 @@ namespace {
 using namespace FSM;
 using testing::ElementsAre;
 
-class Story : public testing::Test {
+class Story : public EngineTest {
 protected:
     struct Node : BaseDelegateFsmNode {
         Node(const std::string& name, Action onEnter, Action onExit)
@@ -32,7 +32,6 @@ protected:
     }
 
     std::string story;
-    LogRecorder log;
 };
 
 using Signals = Story;

@@ -14,11 +14,11 @@ using testing::ElementsAre;
 class InputTest : public EngineTest {
 protected:
     InputTest() {
-        Record(Gestures::onTouchStart, "start");
-        Record(Gestures::onTouchDown, "held");
-        Record(Gestures::onTouchUp, "up");
-        Record(Gestures::onSimpleTap, "tap");
-        Record(Gestures::onDoubleTap, "double");
+        Record(Gestures::onTouchStart(), "start");
+        Record(Gestures::onTouchDown(), "held");
+        Record(Gestures::onTouchUp(), "up");
+        Record(Gestures::onSimpleTap(), "tap");
+        Record(Gestures::onDoubleTap(), "double");
     }
 
     void Record(GestureEvent& event, const char* name) {
@@ -108,11 +108,11 @@ TEST_F(InputTest, AClaimedPressIsNoGesture) {
 TEST_F(InputTest, AListenerMayRemoveAnotherOrThrow) {
     int calls = 0;
     const GestureEvent::Listener counter = [&calls](const Gesture&) { ++calls; };
-    Gestures::onTouchUp.Add([&counter](const Gesture&) {
-        Gestures::onTouchUp.Remove(counter);
+    Gestures::onTouchUp().Add([&counter](const Gesture&) {
+        Gestures::onTouchUp().Remove(counter);
         throw std::runtime_error("fault");
     });
-    Gestures::onTouchUp.Add(counter);
+    Gestures::onTouchUp().Add(counter);
     EXPECT_EQ(Tap({10, 0}), "start@10 up@10 tap@10 ");
     EXPECT_EQ(calls, 0);
     EXPECT_THAT(log.TakeErrors(), testing::SizeIs(1));
@@ -145,7 +145,7 @@ TEST_F(InputTest, QuickTapsOnNeighbouringCellsPickEachOfThem) {
     board.AddChild("0_0", {0, 2, 0}).Add<BoxCollider>();
     board.AddChild("1_0", {1, 2, 0}).Add<BoxCollider>();
     std::vector<std::string> picked;
-    Gestures::onSimpleTap.Add([&picked](const Gesture& gesture) {
+    Gestures::onSimpleTap().Add([&picked](const Gesture& gesture) {
         picked.push_back(gesture.pickedObject ? gesture.pickedObject->name() : "nothing");
     });
     for (const float x : {0.45F, 0.55F, 1.6F}) Tap(camera.WorldToScreenPoint({x, 2, 0}));

@@ -80,7 +80,7 @@ TEST_F(WidgetInputTest, TheTopmostVisibleBoxIsHit) {
 
 TEST_F(WidgetInputTest, APressOnAWidgetIsNoGestureButOneBesideItIs) {
     int gestures = 0;
-    Gestures::onTouchStart.Add([&gestures](const Gesture&) { ++gestures; });
+    Gestures::onTouchStart().Add([&gestures](const Gesture&) { ++gestures; });
     EventRecorder& box = AddBox(root, {0, 0});
     auto& fallThrough = SceneObject::Create("catcher").Add<EventRecorder>();
     WidgetInput::SetFallThrough(&fallThrough.object());

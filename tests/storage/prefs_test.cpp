@@ -20,6 +20,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
+using SafeValues = EngineTest;
 
 class PrefsTest : public EngineTest {
 protected:
@@ -206,7 +207,7 @@ TEST_F(PrefsTest, ATextUnderAnotherKeyReadsAsTheDefault) {
     EXPECT_EQ(SafeData::Get("a", 9, Encrypt), 9);
 }
 
-TEST(SafeValues, KeepTheirPrecision) {
+TEST_F(SafeValues, KeepTheirPrecision) {
     SafeFloat sum(0.1F);
     for (int i = 0; i < 1000; ++i) sum.Incr(0.1F);
     EXPECT_EQ(sum.Calc(), 10'010'000);

@@ -197,11 +197,11 @@ void PanelGame::FlowInit_Start() {
 }
 
 void PanelGame::InitGame() {
-    Gestures::onSimpleTap.Add({this, &PanelGame::OnGesture_SimpleTap});
-    Gestures::onDoubleTap.Add({this, &PanelGame::OnGesture_SimpleTap});
-    Gestures::onTouchStart.Add({this, &PanelGame::OnGesture_TouchStart});
-    Gestures::onTouchDown.Add({this, &PanelGame::OnGesture_TouchDown});
-    Gestures::onTouchUp.Add({this, &PanelGame::OnGesture_TouchUp});
+    Gestures::onSimpleTap().Add({this, &PanelGame::OnGesture_SimpleTap});
+    Gestures::onDoubleTap().Add({this, &PanelGame::OnGesture_SimpleTap});
+    Gestures::onTouchStart().Add({this, &PanelGame::OnGesture_TouchStart});
+    Gestures::onTouchDown().Add({this, &PanelGame::OnGesture_TouchDown});
+    Gestures::onTouchUp().Add({this, &PanelGame::OnGesture_TouchUp});
 
     GameData& data = GameData::instance();
     env->SetChef(data.GetSelectedChef());

@@ -3,6 +3,7 @@
 #include "core/text/strings.h"
 #include "engine/base/full_type_name.h"
 #include "engine/base/log.h"
+#include "engine/engine.h"
 
 namespace Tarvo {
 namespace {
@@ -45,8 +46,7 @@ ISignal* SignalHub::Find(const std::type_info& type) const {
 }
 
 SignalHub& Signal::hub() {
-    static SignalHub shared;
-    return shared;
+    return EngineState<SignalHub>();
 }
 
 }  // namespace Tarvo

@@ -4,11 +4,18 @@
 
 #include "core/numbers/math_util.h"
 #include "engine/base/random.h"
+#include "engine/engine.h"
 
 namespace Tarvo::MathUtil {
 namespace {
 
-int seriesState = 6;
+struct Series {
+    int state = 6;
+};
+
+int& seriesState() {
+    return EngineState<Series>().state;
+}
 
 Tarvo::Random& Generator() {
     return Tarvo::Random::Framework();
@@ -104,9 +111,9 @@ int TriangularRandomRange(int min, int max, float center, float tmin, float tmax
 
 int SeedRandomRange(int min, int max) {
     constexpr int MODULUS = 233280;
-    const int64_t next = (int64_t{seriesState} * 9301 + 49297) % MODULUS;
-    seriesState = static_cast<int>((next + MODULUS) % MODULUS);
-    const float fraction = static_cast<float>(seriesState) / MODULUS;
+    const int64_t next = (int64_t{seriesState()} * 9301 + 49297) % MODULUS;
+    seriesState() = static_cast<int>((next + MODULUS) % MODULUS);
+    const float fraction = static_cast<float>(seriesState()) / MODULUS;
     return min + static_cast<int>(std::floor(fraction * static_cast<float>(max - min + 1)));
 }
 
@@ -115,7 +122,7 @@ int SeedRandomRange(int max) {
 }
 
 int SeedRandomRange(int min, int max, int seed) {
-    seriesState = seed;
+    seriesState() = seed;
     return SeedRandomRange(min, max);
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/tasks/task_manager.h"
 #include "engine/base/time.h"
+#include "engine/engine.h"
 #include "engine/routine/waits.h"
 
 namespace Tarvo::Reactive {
@@ -57,8 +58,7 @@ private:
 }  // namespace
 
 Scheduler& DefaultScheduler() {
-    static FrameScheduler scheduler;
-    return scheduler;
+    return EngineState<FrameScheduler>();
 }
 
 }  // namespace Tarvo::Reactive

@@ -2,21 +2,29 @@
 
 #include <initializer_list>
 
+#include "engine/engine.h"
+
 namespace Tarvo {
+namespace {
+
+struct Generators {
+    Random global{1};
+    Random framework{2};
+    Random effects{3};
+};
+
+}  // namespace
 
 Random& Random::Global() {
-    static Random generator(1);
-    return generator;
+    return EngineState<Generators>().global;
 }
 
 Random& Random::Framework() {
-    static Random generator(2);
-    return generator;
+    return EngineState<Generators>().framework;
 }
 
 Random& Random::Effects() {
-    static Random generator(3);
-    return generator;
+    return EngineState<Generators>().effects;
 }
 
 void Random::SeedAll(std::uint64_t seed) {

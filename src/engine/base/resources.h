@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/engine.h"
+
 namespace Tarvo {
 
 namespace Detail {
@@ -41,32 +43,35 @@ public:
     static void Register(const std::string& path, Loader loader) {
         [[maybe_unused]] static const bool isListed =
             (Detail::resourceReleases.push_back(&ReleaseUnused), true);
-        entries_[path] = {std::move(loader), nullptr};
+        loaders_[path] = std::move(loader);
+        if (Engine::exists()) EngineState<Loaded>().byPath.erase(path);
     }
 
-    /// The resource at `path`, or null.
+    /// The resource at `path`, or null. Each engine loads its own, so that edits end with it.
     static std::shared_ptr<T> Load(std::string_view path) {
-        const auto found = entries_.find(path);
-        if (found == entries_.end()) return nullptr;
-        Entry& entry = found->second;
-        if (!entry.loaded) entry.loaded = entry.loader();
-        return entry.loaded;
+        const auto found = loaders_.find(path);
+        if (found == loaders_.end()) return nullptr;
+        auto& loaded = EngineState<Loaded>().byPath;
+        auto made = loaded.find(path);
+        if (made == loaded.end()) made = loaded.emplace(path, nullptr).first;
+        if (!made->second) made->second = found->second();
+        return made->second;
     }
 
     /// Lets go of the resources that nobody else holds; they are loaded again when asked for.
     static void ReleaseUnused() {
-        for (auto& [path, entry] : entries_) {
-            if (entry.loaded.use_count() == 1) entry.loaded = nullptr;
+        for (auto& [path, loaded] : EngineState<Loaded>().byPath) {
+            if (loaded.use_count() == 1) loaded = nullptr;
         }
     }
 
 private:
-    struct Entry {
-        Loader loader;
-        std::shared_ptr<T> loaded;
+    struct Loaded {
+        std::map<std::string, std::shared_ptr<T>, std::less<>> byPath;
     };
 
-    static inline std::map<std::string, Entry, std::less<>> entries_;
+    /// Written at start-up only.
+    static inline std::map<std::string, Loader, std::less<>> loaders_;
 };
 
 }  // namespace Tarvo

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/engine.h"
 #include "engine/host/host.h"
 
 namespace Tarvo::Time {
@@ -16,36 +17,38 @@ struct FrameClock {
     float scale = 1;
 };
 
-FrameClock state;
+FrameClock& state() {
+    return EngineState<FrameClock>();
+}
 
 }  // namespace
 
 std::int64_t frame() {
-    return state.frame;
+    return state().frame;
 }
 
 float delta() {
-    return state.delta;
+    return state().delta;
 }
 
 float unscaledDelta() {
-    return state.unscaledDelta;
+    return state().unscaledDelta;
 }
 
 double now() {
-    return state.now;
+    return state().now;
 }
 
 double real() {
-    return state.real;
+    return state().real;
 }
 
 float scale() {
-    return state.scale;
+    return state().scale;
 }
 
 void SetScale(float scale) {
-    state.scale = std::max(scale, 0.0F);
+    state().scale = std::max(scale, 0.0F);
 }
 
 std::chrono::system_clock::time_point calendar() {
@@ -53,11 +56,11 @@ std::chrono::system_clock::time_point calendar() {
 }
 
 void BeginFrame(double elapsed) {
-    ++state.frame;
-    state.unscaledDelta = std::clamp(static_cast<float>(elapsed), 0.0F, MAX_DELTA);
-    state.delta = state.unscaledDelta * state.scale;
-    state.now += state.delta;
-    state.real += elapsed;
+    ++state().frame;
+    state().unscaledDelta = std::clamp(static_cast<float>(elapsed), 0.0F, MAX_DELTA);
+    state().delta = state().unscaledDelta * state().scale;
+    state().now += state().delta;
+    state().real += elapsed;
 }
 
 }  // namespace Tarvo::Time

@@ -7,6 +7,7 @@
 #include "engine/draw/canvas.h"
 #include "engine/draw/draw_order.h"
 #include "engine/draw/renderers/renderer.h"
+#include "engine/engine.h"
 #include "engine/host/display.h"
 #include "engine/raster/rasterizer.h"
 #include "engine/text/glyph_cache.h"
@@ -15,10 +16,16 @@ namespace Tarvo::Drawing {
 namespace {
 
 // These outlive a frame so that a steady one allocates nothing.
-DrawOrder order;
-std::vector<Camera*> camerasByDepth;
-DrawList nextList;
-DrawList shownList;
+struct DrawLists {
+    DrawOrder order;
+    std::vector<Camera*> camerasByDepth;
+    DrawList nextList;
+    DrawList shownList;
+};
+
+DrawLists& state() {
+    return EngineState<DrawLists>();
+}
 
 void DrawView(const Camera& camera, std::span<Renderer* const> renderers, DrawList& list) {
     const Rect area = camera.PixelArea(list.size);
@@ -38,7 +45,7 @@ void DrawViews(std::span<Camera* const> cameras, Vec2i size, DrawList& list) {
     GlyphCache::instance().ClearIfOverfull();
     list.size = glm::max(size, 0);
     list.quads.clear();
-    const std::span<Renderer* const> renderers = order.Sort();
+    const std::span<Renderer* const> renderers = state().order.Sort();
     for (const Camera* camera : cameras) {
         if (camera) DrawView(*camera, renderers, list);
     }
@@ -48,18 +55,18 @@ void DrawViews(std::span<Camera* const> cameras, Vec2i size, DrawList& list) {
 
 void DrawFrame(Display& display) {
     if (!display.visible()) return;
-    BuildList(nextList, display.size());
-    if (nextList == shownList && !display.needsRepaint()) return;
-    display.Present(nextList);
-    std::swap(nextList, shownList);
+    BuildList(state().nextList, display.size());
+    if (state().nextList == state().shownList && !display.needsRepaint()) return;
+    display.Present(state().nextList);
+    std::swap(state().nextList, state().shownList);
 }
 
 void BuildList(DrawList& list, Vec2i size) {
-    camerasByDepth = Camera::allEnabled();
-    std::ranges::sort(camerasByDepth, {}, [](const Camera* camera) {
+    state().camerasByDepth = Camera::allEnabled();
+    std::ranges::sort(state().camerasByDepth, {}, [](const Camera* camera) {
         return std::pair(camera->depth, camera->creationNumber());
     });
-    DrawViews(camerasByDepth, size, list);
+    DrawViews(state().camerasByDepth, size, list);
 }
 
 Image Capture() {

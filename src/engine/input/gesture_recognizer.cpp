@@ -41,14 +41,14 @@ void GestureRecognizer::OnPointer(const PointerEvent& event) {
 
 void GestureRecognizer::EndFrame() {
     if (!press_) return;
-    if (press_->unreported) Gestures::onTouchDown.Raise(press_->gesture);
+    if (press_->unreported) Gestures::onTouchDown().Raise(press_->gesture);
     press_->unreported = true;
 }
 
 void GestureRecognizer::Begin(const PointerEvent& event) {
     press_ =
         Press{event.pointer, {event.position, Pick(event.position)}, event.position, Time::real()};
-    Gestures::onTouchStart.Raise(press_->gesture);
+    Gestures::onTouchStart().Raise(press_->gesture);
 }
 
 void GestureRecognizer::MoveTo(Vec2 position) {
@@ -61,8 +61,8 @@ void GestureRecognizer::MoveTo(Vec2 position) {
 void GestureRecognizer::End() {
     const Press press = *std::exchange(press_, std::nullopt);
     // Whatever follows the finger must have arrived before it is let go, even after a quick flick.
-    if (press.unreported) Gestures::onTouchDown.Raise(press.gesture);
-    Gestures::onTouchUp.Raise(press.gesture);
+    if (press.unreported) Gestures::onTouchDown().Raise(press.gesture);
+    Gestures::onTouchUp().Raise(press.gesture);
     if (!press.strayed && Time::real() - press.startTime <= LONGEST_TAP) RaiseTap(press.gesture);
 }
 
@@ -71,7 +71,7 @@ void GestureRecognizer::RaiseTap(const Gesture& gesture) {
                           IsNear(gesture.position, lastTap_->gesture.position) &&
                           gesture.pickedObject == lastTap_->gesture.pickedObject;
     lastTap_ = isSecond ? std::nullopt : std::optional(Tap{gesture, Time::real()});
-    (isSecond ? Gestures::onDoubleTap : Gestures::onSimpleTap).Raise(gesture);
+    (isSecond ? Gestures::onDoubleTap() : Gestures::onSimpleTap()).Raise(gesture);
 }
 
 }  // namespace Tarvo

@@ -3,8 +3,24 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
+#include "engine/engine.h"
 
 namespace Tarvo {
+namespace {
+
+struct GestureEvents {
+    GestureEvent touchStart;
+    GestureEvent touchDown;
+    GestureEvent touchUp;
+    GestureEvent simpleTap;
+    GestureEvent doubleTap;
+};
+
+GestureEvents& events() {
+    return EngineState<GestureEvents>();
+}
+
+}  // namespace
 
 void GestureEvent::Add(Listener listener) {
     if (std::ranges::find(listeners_, listener) != listeners_.end()) return;
@@ -25,4 +41,27 @@ void GestureEvent::Raise(const Gesture& gesture) {
     }
 }
 
+namespace Gestures {
+
+GestureEvent& onTouchStart() {
+    return events().touchStart;
+}
+
+GestureEvent& onTouchDown() {
+    return events().touchDown;
+}
+
+GestureEvent& onTouchUp() {
+    return events().touchUp;
+}
+
+GestureEvent& onSimpleTap() {
+    return events().simpleTap;
+}
+
+GestureEvent& onDoubleTap() {
+    return events().doubleTap;
+}
+
+}  // namespace Gestures
 }  // namespace Tarvo

@@ -37,14 +37,15 @@ private:
 /// that the host cancels ends without `onTouchUp`.
 namespace Gestures {
 
-inline GestureEvent onTouchStart;
+// The current engine's.
+GestureEvent& onTouchStart();
 /// In every later frame of the press.
-inline GestureEvent onTouchDown;
-inline GestureEvent onTouchUp;
+GestureEvent& onTouchDown();
+GestureEvent& onTouchUp();
 /// After `onTouchUp`, for a short press that stayed in place.
-inline GestureEvent onSimpleTap;
+GestureEvent& onSimpleTap();
 /// In place of `onSimpleTap`, for a tap that closely follows one on the same spot.
-inline GestureEvent onDoubleTap;
+GestureEvent& onDoubleTap();
 
 }  // namespace Gestures
 

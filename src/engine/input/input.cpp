@@ -1,39 +1,47 @@
 #include "engine/input/input.h"
 
 #include "engine/base/log.h"
+#include "engine/engine.h"
 #include "engine/input/gesture_recognizer.h"
 
 namespace Tarvo::Input {
 namespace {
 
-InputFrame current;
-InputLayer* layer = nullptr;
-GestureRecognizer recognizer;
-Vec2 mousePosition;
+struct InputState {
+    InputFrame current;
+    InputLayer* layer = nullptr;
+    GestureRecognizer recognizer;
+    Vec2 mousePosition;
+};
+
+InputState& state() {
+    return EngineState<InputState>();
+}
 
 bool OfferToLayer(const PointerEvent& event) {
     // A widget whose handler throws has still taken the press.
-    bool claimed = layer != nullptr;
-    if (layer) Guarded([&] { claimed = layer->OnPointer(event); });
+    bool claimed = state().layer != nullptr;
+    if (state().layer) Guarded([&] { claimed = state().layer->OnPointer(event); });
     return claimed && event.phase == PointerEvent::Phase::Down;
 }
 
 }  // namespace
 
 const InputFrame& frame() {
-    return current;
+    return state().current;
 }
 
 bool backPressed() {
-    return current.back;
+    return state().current.back;
 }
 
 void SetLayer(InputLayer* newLayer) {
-    layer = newLayer;
+    state().layer = newLayer;
 }
 
 void Poll(InputSource& source) {
     // Field by field, so that the lists keep their memory.
+    InputFrame& current = state().current;
     current.pointers.clear();
     current.pauseNotices.clear();
     current.wheel = 0;
@@ -43,12 +51,15 @@ void Poll(InputSource& source) {
 }
 
 void Dispatch() {
-    for (const PointerEvent& event : current.pointers) {
-        if (event.pointer == MOUSE_POINTER) mousePosition = event.position;
-        if (!OfferToLayer(event)) recognizer.OnPointer(event);
+    InputState& input = state();
+    for (const PointerEvent& event : input.current.pointers) {
+        if (event.pointer == MOUSE_POINTER) input.mousePosition = event.position;
+        if (!OfferToLayer(event)) input.recognizer.OnPointer(event);
     }
-    recognizer.EndFrame();
-    if (layer && current.wheel != 0) Guarded([] { layer->OnWheel(current.wheel, mousePosition); });
+    input.recognizer.EndFrame();
+    if (input.layer && input.current.wheel != 0) {
+        Guarded([&input] { input.layer->OnWheel(input.current.wheel, input.mousePosition); });
+    }
 }
 
 }  // namespace Tarvo::Input

@@ -5,9 +5,22 @@
 
 #include "engine/base/log.h"
 #include "engine/base/time.h"
+#include "engine/engine.h"
 #include "engine/routine/waits.h"
 
 namespace Tarvo {
+namespace {
+
+struct RoutineState {
+    std::vector<std::shared_ptr<RoutineRun>> runs;
+    std::int64_t endsOfFrame = 0;
+};
+
+RoutineState& state() {
+    return EngineState<RoutineState>();
+}
+
+}  // namespace
 
 /// One run of a routine: its chain of coroutine frames and what the innermost one waits for.
 class RoutineRun {
@@ -39,14 +52,14 @@ public:
         innermost_ = waiting;
         kind_ = wait.kind;
         polled_ = polled;
-        waitBegan_ = kind_ == FrameWait::Kind::EndOfFrame ? endsOfFrame : Time::frame();
+        waitBegan_ = kind_ == FrameWait::Kind::EndOfFrame ? state().endsOfFrame : Time::frame();
         deadline_ = WaitClock() + wait.seconds - TIME_TOLERANCE;
     }
 
     void ResumeIfDue(bool atEndOfFrame) {
         if (status() != RoutineStatus::Running) return;
         if (atEndOfFrame != (kind_ == FrameWait::Kind::EndOfFrame)) return;
-        if (waitBegan_ == (atEndOfFrame ? endsOfFrame : Time::frame())) return;
+        if (waitBegan_ == (atEndOfFrame ? state().endsOfFrame : Time::frame())) return;
         if (WaitClock() >= deadline_ && IsPollOver()) Continue();
     }
 
@@ -55,8 +68,6 @@ public:
         status_ = outcome;
         if (!isExecuting_) Release();
     }
-
-    static inline std::int64_t endsOfFrame = 0;
 
 private:
     /// Absorbs the rounding of summed frame steps, so that 30 frames of 1/60 s are half a second.
@@ -123,13 +134,11 @@ private:
 
 namespace {
 
-std::vector<std::shared_ptr<RoutineRun>> runs;
-
 /// By index, because a routine may start others.
 template <class Visit>
 void ForEachRun(Visit visit) {
     // NOLINTNEXTLINE(modernize-loop-convert)
-    for (std::size_t i = 0; i < runs.size(); ++i) visit(*runs[i]);
+    for (std::size_t i = 0; i < state().runs.size(); ++i) visit(*state().runs[i]);
 }
 
 }  // namespace
@@ -147,7 +156,7 @@ RoutineHandle::RoutineHandle(Routine routine, const Object& owner, Callback<Rout
 
 void RoutineHandle::Start() {
     if (!run_ || run_->status() != RoutineStatus::NotStarted) return;
-    runs.push_back(run_);
+    state().runs.push_back(run_);
     run_->Start();
 }
 
@@ -176,7 +185,7 @@ void Routines::ResumeDue() {
 }
 
 void Routines::ResumeAtEndOfFrame() {
-    ++RoutineRun::endsOfFrame;
+    ++state().endsOfFrame;
     ForEachRun([](RoutineRun& run) { run.ResumeIfDue(true); });
 }
 
@@ -184,7 +193,8 @@ void Routines::Sweep() {
     ForEachRun([](RoutineRun& run) {
         if (run.status() == RoutineStatus::Stopped) run.End(RoutineStatus::Stopped);
     });
-    std::erase_if(runs, [](const auto& run) { return run->status() != RoutineStatus::Running; });
+    std::erase_if(state().runs,
+                  [](const auto& run) { return run->status() != RoutineStatus::Running; });
 }
 
 }  // namespace Tarvo

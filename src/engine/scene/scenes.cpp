@@ -1,6 +1,7 @@
 #include "engine/scene/scenes.h"
 
 #include "engine/base/log.h"
+#include "engine/engine.h"
 #include "engine/scene/world.h"
 
 namespace Tarvo {
@@ -8,8 +9,14 @@ namespace {
 
 const std::string SCENE_FOLDER = "Scenes/";
 
-Template pending;
-std::string active;
+struct SceneChange {
+    Template pending;
+    std::string active;
+};
+
+SceneChange& state() {
+    return EngineState<SceneChange>();
+}
 
 }  // namespace
 
@@ -20,19 +27,19 @@ void Scenes::Register(const std::string& name, Template::Builder builder) {
 void Scenes::Load(const std::string& name) {
     const Template scene = Template::Find(SCENE_FOLDER + name);
     if (!scene) return Log::Error("There is no scene named '{}'", name);
-    pending = scene;
+    state().pending = scene;
 }
 
 const std::string& Scenes::activeName() {
-    return active;
+    return state().active;
 }
 
 void Scenes::RunPendingLoad() {
-    if (!pending) return;
-    const Template scene = std::exchange(pending, {});
+    if (!state().pending) return;
+    const Template scene = std::exchange(state().pending, {});
     World::instance().DestroyRoots(World::Scope::CurrentScene);
     World::instance().FreeBuried();
-    active = scene.name();
+    state().active = scene.name();
     Guarded([&scene] { scene.Instantiate(); });
 }
 

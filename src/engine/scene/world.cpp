@@ -3,13 +3,12 @@
 #include "engine/base/log.h"
 #include "engine/base/resources.h"
 #include "engine/base/time.h"
+#include "engine/engine.h"
 
 namespace Tarvo {
 
-// Never freed: the engine empties it, and static handles may be read until the process ends.
 World& World::instance() {
-    static World& world = *new World;
-    return world;
+    return EngineState<World>();
 }
 
 SceneObject* World::Find(std::string_view path) const {

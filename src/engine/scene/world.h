@@ -9,7 +9,8 @@
 
 namespace Tarvo {
 
-/// All scene objects of the process: those of the current scene and those kept across scenes.
+/// All scene objects of the current engine: those of the current scene and those kept across
+/// scenes.
 class World {
 public:
     static World& instance();
@@ -38,6 +39,7 @@ private:
     friend class Engine;
     friend class SceneObject;
     friend class Scenes;
+    friend class StateSlots;
 
     enum class Scope { CurrentScene, Everything };
 

@@ -6,19 +6,17 @@
 
 #include "engine/base/random.h"
 #include "engine/base/time.h"
+#include "engine/engine.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/tween_state.h"
 
 namespace Tarvo {
 
-/// Owns every tween. A state is reused only between steps, so callbacks may kill and make tweens
-/// freely.
+/// Owns every tween of the engine. A state is reused only between steps, so callbacks may kill and
+/// make tweens freely.
 class TweenPool {
 public:
-    static TweenPool& instance() {
-        static TweenPool pool;
-        return pool;
-    }
+    static TweenPool& instance() { return EngineState<TweenPool>(); }
 
     static Tween HandleOf(TweenState& state) { return Tween(state); }
 

@@ -9,6 +9,7 @@
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/engine.h"
 #include "engine/host/host.h"
 
 namespace Tarvo::Localization {
@@ -22,10 +23,16 @@ struct Table {
     std::set<std::string, std::less<>> reportedKeys;
 };
 
-Loader customLoader;
-std::optional<Table> loadedTable;
-std::string chosenLanguage;
-std::vector<Action> listeners;
+struct LocalizationState {
+    Loader customLoader;
+    std::optional<Table> loadedTable;
+    std::string chosenLanguage;
+    std::vector<Action> listeners;
+};
+
+LocalizationState& state() {
+    return EngineState<LocalizationState>();
+}
 
 Fields ParseLine(std::string_view line) {
     Fields fields(1);
@@ -67,25 +74,28 @@ std::string ReadShippedTable() {
 }
 
 Table& CurrentTable() {
-    if (!loadedTable) {
-        loadedTable.emplace();
-        Guarded([] { loadedTable = Parse(customLoader ? customLoader() : ReadShippedTable()); });
+    if (!state().loadedTable) {
+        state().loadedTable.emplace();
+        Guarded([] {
+            state().loadedTable =
+                Parse(state().customLoader ? state().customLoader() : ReadShippedTable());
+        });
     }
-    return *loadedTable;
+    return *state().loadedTable;
 }
 
 void DropDeadListeners() {
-    std::erase_if(listeners, [](const Action& listener) { return !listener; });
+    std::erase_if(state().listeners, [](const Action& listener) { return !listener; });
 }
 
 }  // namespace
 
 void SetLoader(Loader loader) {
-    customLoader = std::move(loader);
+    state().customLoader = std::move(loader);
 }
 
 void Unload() {
-    loadedTable.reset();
+    state().loadedTable.reset();
 }
 
 const std::vector<std::string>& knownLanguages() {
@@ -93,14 +103,14 @@ const std::vector<std::string>& knownLanguages() {
 }
 
 const std::string& language() {
-    return chosenLanguage.empty() && !knownLanguages().empty() ? knownLanguages().front()
-                                                               : chosenLanguage;
+    return state().chosenLanguage.empty() && !knownLanguages().empty() ? knownLanguages().front()
+                                                                       : state().chosenLanguage;
 }
 
 void SetLanguage(std::string_view language) {
-    if (language == chosenLanguage) return;
-    chosenLanguage = language;
-    for (const Action& listener : std::vector(listeners)) Guarded(listener);
+    if (language == state().chosenLanguage) return;
+    state().chosenLanguage = language;
+    for (const Action& listener : std::vector(state().listeners)) Guarded(listener);
 }
 
 bool Has(std::string_view key) {
@@ -124,7 +134,7 @@ std::string Get(std::string_view key) {
 
 void AddListener(Action onLocalize) {
     DropDeadListeners();
-    listeners.push_back(std::move(onLocalize));
+    state().listeners.push_back(std::move(onLocalize));
 }
 
 }  // namespace Tarvo::Localization

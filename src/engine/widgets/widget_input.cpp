@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/draw/screen.h"
+#include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/widgets/scrolling/drag_area.h"
 #include "engine/widgets/scrolling/scroll_view.h"
@@ -188,31 +189,33 @@ private:
     double lastClickTime_ = 0;
 };
 
-Router router;
+Router& router() {
+    return EngineState<Router>();
+}
 
 }  // namespace
 
 namespace WidgetInput {
 
 void Attach() {
-    Input::SetLayer(&router);
+    Input::SetLayer(&router());
 }
 
 void Update() {
-    router.ShowDueTooltip();
+    router().ShowDueTooltip();
 }
 
 const WidgetTouch& currentTouch() {
-    return router.Touch(router.currentId);
+    return router().Touch(router().currentId);
 }
 
 const WidgetTouch& GetTouch(int id) {
-    return router.Touch(id);
+    return router().Touch(id);
 }
 
 int activeTouchCount() {
     return static_cast<int>(std::ranges::count_if(
-        router.touches, [](const auto& entry) { return entry.second.isPressed; }));
+        router().touches, [](const auto& entry) { return entry.second.isPressed; }));
 }
 
 SceneObject* ObjectAt(Vec2 pixels) {
@@ -222,19 +225,19 @@ SceneObject* ObjectAt(Vec2 pixels) {
 
 void SetFallThrough(SceneObject* object) {
     Attach();
-    router.fallThrough = object;
+    router().fallThrough = object;
 }
 
 void Select(SceneObject* object) {
-    HandOver(router.selected, object, &IWidgetEvents::OnSelect);
+    HandOver(router().selected, object, &IWidgetEvents::OnSelect);
 }
 
 void Type(std::string_view text) {
-    Send(router.KeyTarget(), &IWidgetEvents::OnInput, text);
+    Send(router().KeyTarget(), &IWidgetEvents::OnInput, text);
 }
 
 void PressKey(KeyCode key) {
-    const ObjectRef target = router.KeyTarget();
+    const ObjectRef target = router().KeyTarget();
     Send(target, &IWidgetEvents::OnKey, key);
     if (key == KeyCode::Return) Send(target, &IWidgetEvents::OnSubmit);
 }

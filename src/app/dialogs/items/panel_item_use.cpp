@@ -33,7 +33,7 @@ void PanelItemUse::OnAwake() {
 void PanelItemUse::Init(GameModel& model) {
     model_ = model;
     model.SetKeepedUnit();
-    Gestures::onSimpleTap.Add({this, &PanelItemUse::OnGesture_SimpleTap});
+    Gestures::onSimpleTap().Add({this, &PanelItemUse::OnGesture_SimpleTap});
     ShowControls();
     Preview(ProposeTarget());
 }
@@ -46,7 +46,7 @@ void PanelItemUse::OnStart() {
 }
 
 void PanelItemUse::OnBeforeClosing() {
-    Gestures::onSimpleTap.Remove({this, &PanelItemUse::OnGesture_SimpleTap});
+    Gestures::onSimpleTap().Remove({this, &PanelItemUse::OnGesture_SimpleTap});
     for (const Unit& unit : model_->units) unit->ToggleCover(false);
 }
 
