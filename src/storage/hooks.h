@@ -2,22 +2,28 @@
 
 #include <functional>
 
+#include "core/singletons/game_context.h"
 #include "engine/base/callback.h"
 
-/// What the game's data needs from the folders above it. The application connects these before it
-/// first touches `GameData`; one that is not connected does nothing.
-namespace Tarvo::StorageHooks {
+namespace Tarvo {
 
-/// The player's switches, told at start-up and at each change.
-inline Callback<bool> setUseSFX;
-inline Callback<bool> setUseBGM;
-inline Callback<bool> setVibrationEnabled;
-inline Callback<bool> setNoAdsPurchased;
+/// What the game's data needs from the folders above it. The application connects these in each
+/// game before it first touches `GameData`; one that is not connected does nothing.
+struct StorageHooks {
+    /// The current game's.
+    static StorageHooks& current() { return GameState<StorageHooks>(); }
 
-/// Sends a new best score to the leaderboard.
-inline Callback<int> submitBestScore;
+    /// The player's switches, told at start-up and at each change.
+    Callback<bool> setUseSFX;
+    Callback<bool> setUseBGM;
+    Callback<bool> setVibrationEnabled;
+    Callback<bool> setNoAdsPurchased;
 
-/// Whether the application is paused or a full-screen ad is open.
-inline std::function<bool()> isInterrupted;
+    /// Sends a new best score to the leaderboard.
+    Callback<int> submitBestScore;
 
-}  // namespace Tarvo::StorageHooks
+    /// Whether the application is paused or a full-screen ad is open.
+    std::function<bool()> isInterrupted;
+};
+
+}  // namespace Tarvo

@@ -4,6 +4,7 @@
 #include "core/resources/reflection_util.h"
 #include "core/text/globalization.h"
 #include "engine/math/vector.h"
+#include "support/engine_test.h"
 
 namespace Tarvo {
 namespace {
@@ -11,8 +12,10 @@ namespace {
 using namespace std::string_literals;
 using ReflectionUtil::ConvertValue;
 using ReflectionUtil::GetValue;
+/// Numbers are written in the culture of the game.
+using ReflectionUtilTest = EngineTest;
 
-TEST(ReflectionUtilTest, ValuesAreConverted) {
+TEST_F(ReflectionUtilTest, ValuesAreConverted) {
     EXPECT_EQ(GetValue<int>("12"s), 12);
     EXPECT_EQ(GetValue<int>(2.5F), 2);
     EXPECT_EQ(GetValue<int>(3.5), 4);
@@ -27,12 +30,12 @@ TEST(ReflectionUtilTest, ValuesAreConverted) {
     EXPECT_EQ(GetValue<std::string>(big), NumericExtension::FormatNumber(big));
     EXPECT_EQ(GetValue<Vec2>(Vec2(1, 2)), Vec2(1, 2));
 
-    GlobalizationUtil::currentCulture = Culture::FromName("de_DE");
+    GlobalizationUtil::cultures().currentCulture = Culture::FromName("de_DE");
     EXPECT_EQ(GetValue<float>("1.000,5"s), 1000.5F);
     EXPECT_EQ(GetValue<std::string>(0.1F), "0,1");
 }
 
-TEST(ReflectionUtilTest, WhatCannotBeConvertedStaysOrThrows) {
+TEST_F(ReflectionUtilTest, WhatCannotBeConvertedStaysOrThrows) {
     for (const std::any& value : {std::any("1.5"s), std::any(2147483648.0), std::any(NAN),
                                   std::any(std::int64_t(1) << 40), std::any(Vec2())}) {
         EXPECT_EQ(ConvertValue(typeid(int), value).type(), value.type());

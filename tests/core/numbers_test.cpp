@@ -19,6 +19,8 @@ using testing::Key;
 
 /// The draws come from the engine's generators.
 using MathUtilChance = EngineTest;
+/// Numbers are written in the culture of the game.
+using NumericExtensionTest = EngineTest;
 
 constexpr int DRAWS = 12000;
 
@@ -90,7 +92,7 @@ TEST(NumericExtension, RoundsAndMaps) {
     EXPECT_EQ(RoundTo(7, 0), 0);
 }
 
-TEST(NumericExtension, ShortensBigNumbers) {
+TEST_F(NumericExtensionTest, ShortensBigNumbers) {
     const std::pair<BigInteger, const char*> cases[] = {{-1234567, "-1,234,567"},
                                                         {999999, "999,999"},
                                                         {1000000, "1,000M"},
@@ -103,15 +105,15 @@ TEST(NumericExtension, ShortensBigNumbers) {
     EXPECT_THROW(FormatNumber(PowerOfTen(249)), std::out_of_range);
 }
 
-TEST(NumericExtension, TheUsersMarksSurviveFixingTheSeparator) {
-    GlobalizationUtil::currentCulture = Culture::FromName("de_DE");
+TEST_F(NumericExtensionTest, TheUsersMarksSurviveFixingTheSeparator) {
+    GlobalizationUtil::cultures().currentCulture = Culture::FromName("de_DE");
     GlobalizationUtil::FixNumberDecimalSeparator();
-    EXPECT_EQ(GlobalizationUtil::currentCulture.decimalSeparator, ".");
+    EXPECT_EQ(GlobalizationUtil::cultures().currentCulture.decimalSeparator, ".");
     EXPECT_EQ(GlobalizationExtension::ToStringC(1234, "N1"), "1.234,0");
     EXPECT_EQ(FormatNumber(BigInteger(1234567)), "1.235M");
     EXPECT_EQ(GlobalizationExtension::ToStringIC(3.14159F, 2), "3.14");
 
-    GlobalizationUtil::currentCulture = Culture::FromName("fr_FR");
+    GlobalizationUtil::cultures().currentCulture = Culture::FromName("fr_FR");
     GlobalizationUtil::FixNumberDecimalSeparator();
     EXPECT_EQ(FormatNumber(BigInteger(1234567)), "1.235M");
 }

@@ -34,7 +34,7 @@ protected:
     }
 
     void Pause() {
-        RunUntil([] { return Game::isStarted; }, "the run");
+        RunUntil([] { return Game::flags().isStarted; }, "the run");
         Open("btnPause", "pause");
     }
 
@@ -129,11 +129,11 @@ TEST_F(PauseTest, ItFollowsWhatTheOptionsOverItChange) {
     Click("btnBGM");
     Click("btnLanguage");
     BackTo("pause");
-    EXPECT_FALSE(SoundUtil::useSFX || SoundUtil::useBGM);
+    EXPECT_FALSE(SoundUtil::switches().useSFX || SoundUtil::switches().useBGM);
     EXPECT_THAT(VisibleLabels(), Contains("Neustart"));
     Click("btnSFX");
-    EXPECT_TRUE(SoundUtil::useSFX);
-    EXPECT_FALSE(SoundUtil::useBGM);
+    EXPECT_TRUE(SoundUtil::switches().useSFX);
+    EXPECT_FALSE(SoundUtil::switches().useBGM);
 }
 
 TEST_F(PauseTest, ARestartNeedsConfirmingAndLeavesForTheTitleAfterADueAd) {

@@ -56,7 +56,8 @@ TEST_F(MenuTest, EachSwitchFlipsItsOwnSettingAndOnlySwitchingOnVibrates) {
     GoToTitle();
     Open("btnOption", "option");
     const auto switches = [] {
-        return std::vector{SoundUtil::useSFX, SoundUtil::useBGM, data().useVibrate()};
+        return std::vector{SoundUtil::switches().useSFX, SoundUtil::switches().useBGM,
+                           data().useVibrate()};
     };
     EXPECT_THAT(switches(), ElementsAre(true, false, true));
     Click("btnSFX");
@@ -260,7 +261,7 @@ TEST_P(StageSelection, StartsAtTheGoalOfTheRowForItsPrice) {
     if (start.button == "btnAd") WatchVideo();
     RunUntil([&] { return Analytics().find(Reported(start.action)) != std::string::npos; },
              start.action);
-    EXPECT_EQ(Game::skipStageId, start.goal);
+    EXPECT_EQ(Game::flags().skipStageId, start.goal);
     EXPECT_EQ(data().GetCoin(), 1000 - start.price);
     RunUntil([] { return Scenes::activeName() == "Game"; }, "the game");
 }
@@ -289,7 +290,7 @@ TEST_F(MenuTest, ASkipThatIsNotPaidForLeavesTheSelectionOpen) {
     driver.host().device().online = false;
     Open("btnPlay", "select_stage");
     EXPECT_FALSE(CanClick("btnAd"));
-    EXPECT_EQ(Game::skipStageId, -1);
+    EXPECT_EQ(Game::flags().skipStageId, -1);
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ protected:
     void ExpectBackAtCounter() {
         WaitForPanel("counter");
         EXPECT_FALSE(UINavigationController::instance()->isOpenedBlocker());
-        EXPECT_FALSE(G::isOpenedAds);
+        EXPECT_FALSE(G::flags().isOpenedAds);
         EXPECT_FALSE(IsMusicPaused());
     }
 
@@ -227,7 +227,7 @@ TEST_F(OfferTest, AnAdPanelThatGoesWithItsSceneGivesTheSoundBack) {
     WaitForButton("btnCancel");
     UINavigationController::instance()->ReloadScene();
     WaitForButton("btnPlay");
-    EXPECT_FALSE(G::isOpenedAds);
+    EXPECT_FALSE(G::flags().isOpenedAds);
     EXPECT_FALSE(IsMusicPaused());
 }
 

@@ -103,7 +103,7 @@ TEST_F(RunTest, AKeptBoardLosesOnlyTheGoalAndTheOutgrownBlocks) {
 
 TEST_F(RunTest, ASkippedToGoalStartsTheStageAfterItWithItsBlock) {
     LoadText("");
-    Game::skipStageId = 12;
+    Game::flags().skipStageId = 12;
     PlayOnToNextBlock();
     EXPECT_EQ(game().stage(), 6);
     EXPECT_EQ(game().goal(), 13);
@@ -136,7 +136,7 @@ TEST_F(RunTest, TheRunAfterAGameOverCanBeSteeredAndPaused) {
     EXPECT_EQ(game().stage(), 1);
     EXPECT_EQ(Saved().score, 0);
     EXPECT_LT(falling().level(), game().goal());
-    EXPECT_TRUE(G::usePausePanel);
+    EXPECT_TRUE(G::flags().usePausePanel);
     EXPECT_FALSE(game().model()->isDanger);
 
     driver.Back();

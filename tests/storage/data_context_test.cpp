@@ -6,6 +6,8 @@ namespace Tarvo {
 namespace {
 
 using testing::ElementsAre;
+/// Each game has its own contexts.
+using DataContextTest = EngineTest;
 
 struct Listener : Object {
     void Hear(const DataValue& now, const DataValue& old) {
@@ -48,7 +50,7 @@ TEST(PropertyData, CallsOldestFirstWhateverTheListenersDo) {
     EXPECT_EQ(log.TakeErrors().size(), 1U);
 }
 
-TEST(DataContext, RegistersUpdatesAndReplacesProviders) {
+TEST_F(DataContextTest, RegistersUpdatesAndReplacesProviders) {
     struct Pantry : DataContextOf<Pantry> {
         void Init() override { AddData("EGGS", std::make_shared<PropertyData>(1)); }
     };

@@ -137,21 +137,21 @@ TEST_F(GameDataTest, StartingPlayDropsTheSavedGameOnlyWhenAsked) {
     Game::SetMode(GameMode::Default, 12, false);
     EXPECT_EQ(GameData::GetGameData(), "a board");
     Game::SetMode(GameMode::Default, 12, true);
-    EXPECT_EQ(Game::skipStageId, 12);
+    EXPECT_EQ(Game::flags().skipStageId, 12);
     EXPECT_EQ(GameData::GetGameData(), "");
     EXPECT_EQ(host.preferences().GetString("_GAMEDATA"), "");
 }
 
 TEST_F(GameDataTest, OnlyANewBestScoreIsStoredAndSubmitted) {
     std::vector<int> submitted;
-    StorageHooks::submitBestScore = [&](int score) { submitted.push_back(score); };
+    StorageHooks::current().submitBestScore = [&](int score) { submitted.push_back(score); };
     data().IncrScore(800);
     data().SetScore(500);
     data().FlushInGameData(false);
     data().IncrReviveCount();
     EXPECT_EQ(Shown("PRICE_REVIVE"), "200");
 
-    Game::isStarted = true;
+    Game::flags().isStarted = true;
     data().ResetInGameData();
     data().IncrScore(800);
     data().UpdateBestScore();
@@ -221,8 +221,8 @@ TEST_F(GameDataTest, ReviewPromptsAreRare) {
 TEST_F(GameDataTest, SwitchesReachTheirFacades) {
     bool useSfx = false;
     bool noAds = false;
-    StorageHooks::setUseSFX = [&](bool on) { useSfx = on; };
-    StorageHooks::setNoAdsPurchased = [&](bool on) { noAds = on; };
+    StorageHooks::current().setUseSFX = [&](bool on) { useSfx = on; };
+    StorageHooks::current().setNoAdsPurchased = [&](bool on) { noAds = on; };
     GameSettings::instance().TEST_DISABLE_ADS = true;
     EXPECT_EQ(Shown("NO_ADS"), "True");
     EXPECT_TRUE(useSfx && noAds);

@@ -62,10 +62,10 @@ TEST_F(PrefsTest, AnEditedCopiedOrMistypedValueReadsAsTheDefault) {
 }
 
 TEST_F(PrefsTest, NumbersSurviveAChangeOfCulture) {
-    GlobalizationUtil::currentCulture = Culture::FromName("de_DE");
+    GlobalizationUtil::cultures().currentCulture = Culture::FromName("de_DE");
     SetFloat("f", 1.5F);
     SafeData::Set("d", 2.25, Normal);
-    GlobalizationUtil::currentCulture = {};
+    GlobalizationUtil::cultures().currentCulture = {};
     EXPECT_EQ(GetFloat("f"), 1.5F);
     EXPECT_EQ(store.GetString("d"), "2.250");
 }

@@ -54,7 +54,8 @@ protected:
 
 TEST_F(FeedbackTest, SwitchesDropRequestsUnlessIgnored) {
     SoundUtil::PlayBGM("BGM_title");
-    SoundUtil::useSFX = SoundUtil::useBGM = VibrationControl::enabled = false;
+    SoundUtil::switches().useSFX = SoundUtil::switches().useBGM =
+        VibrationControl::switches().enabled = false;
     SoundUtil::PlaySFX("SFX_die");
     SoundUtil::Play(CLICK);
     SoundUtil::PlayBGM("BGM_play");

@@ -53,7 +53,7 @@ Ref<PanelGame> GameScreen() {
 
 bool CanSteer() {
     const Ref<PanelGame> game = GameScreen();
-    return game && game->CanInteraction() && !Game::waitSceneLoaging;
+    return game && game->CanInteraction() && !Game::flags().waitSceneLoaging;
 }
 
 }  // namespace Tarvo

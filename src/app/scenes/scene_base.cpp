@@ -47,13 +47,13 @@ void SceneBase::ProcApplicationResume() {
 
 void SceneBase::OnPauseNotice(bool paused) {
     if (paused) {
-        G::isPaused = true;
+        G::flags().isPaused = true;
         ProcApplicationPause();
-    } else if (G::isPaused || !G::isFirstLoaded) {
-        G::isPaused = false;
-        if (!G::isOpenedAds) ProcApplicationResume();
+    } else if (G::flags().isPaused || !G::flags().isFirstLoaded) {
+        G::flags().isPaused = false;
+        if (!G::flags().isOpenedAds) ProcApplicationResume();
     } else {
-        G::isFirstLoaded = false;
+        G::flags().isFirstLoaded = false;
     }
 }
 

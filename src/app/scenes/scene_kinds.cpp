@@ -38,7 +38,7 @@ void SceneGame::ProcApplicationResume() {
 }
 
 Ref<PanelGame> SceneGame::LiveBoard() const {
-    if (!Game::isStarted || !navigationController->isStaticPanelTop()) return {};
+    if (!Game::flags().isStarted || !navigationController->isStaticPanelTop()) return {};
     return navigationController->topPanel().As<PanelGame>();
 }
 

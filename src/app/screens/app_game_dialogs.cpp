@@ -58,7 +58,7 @@ GameDialogs::Panel AppGameDialogs::OpenAttend(int day, const std::string& today)
 }
 
 void AppGameDialogs::SetUsePausePanel(bool usePausePanel) {
-    G::usePausePanel = usePausePanel;
+    G::flags().usePausePanel = usePausePanel;
 }
 
 }  // namespace Tarvo

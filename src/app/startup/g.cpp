@@ -6,6 +6,7 @@
 
 #include "app/startup/hooks.h"
 #include "core/device/engine_util.h"
+#include "core/singletons/game_context.h"
 #include "engine/scene/scenes.h"
 #include "services/analytics/analytic_control.h"
 #include "services/analytics/firebase_impl.h"
@@ -29,13 +30,17 @@ std::deque<std::string> logs;
 
 }  // namespace
 
+Flags& flags() {
+    return GameState<Flags>();
+}
+
 void InitAnalytics() {
     AnalyticControl::Init(Constants::ANALYTIC_OPTIONS());
     FirebaseImpl::InitOnly();
 }
 
 void InitEngineSetting() {
-    if (std::exchange(isInited, true)) return;
+    if (std::exchange(flags().isInited, true)) return;
     ConnectHooks();
     InitAnalytics();
     Log::AddListener(OnLogMessageReceived, Log::Threads::All);

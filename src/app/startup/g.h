@@ -4,20 +4,25 @@
 
 #include "engine/base/log.h"
 
-/// The application's process-wide flags and its one-time start-up.
+/// The application's flags and its start-up, once in each game.
 namespace Tarvo::G {
 
-/// The resume notice that arrives at launch has not been handled yet.
-inline bool isFirstLoaded = true;
-inline bool isInited = false;
-/// A run's board is live.
-inline bool usePausePanel = false;
-/// The application is in the background.
-inline bool isPaused = false;
-/// A full-screen ad panel is open.
-inline bool isOpenedAds = false;
+struct Flags {
+    /// The resume notice that arrives at launch has not been handled yet.
+    bool isFirstLoaded = true;
+    bool isInited = false;
+    /// A run's board is live.
+    bool usePausePanel = false;
+    /// The application is in the background.
+    bool isPaused = false;
+    /// A full-screen ad panel is open.
+    bool isOpenedAds = false;
+};
 
-/// Sets up the services and the game's data. Only the first call does anything.
+/// The current game's.
+Flags& flags();
+
+/// Sets up the services and the game's data. Only the first call in a game does anything.
 void InitEngineSetting();
 
 /// Starts analytics and crash reporting; the first scene does so ahead of everything else.

@@ -21,7 +21,8 @@ namespace {
 
 void ConnectCoreHooks() {
     const DeviceLocale locale = Host::current().device().locale();
-    GlobalizationUtil::currentCulture = Culture::FromName(locale.language + "_" + locale.country);
+    GlobalizationUtil::cultures().currentCulture =
+        Culture::FromName(locale.language + "_" + locale.country);
     TimeUtil::localize = [](const std::string& text) { return LocalizationPack::Get(text); };
     StreamingAssetUtil::onFailure = [](const std::string& name, const std::string& reason) {
         AnalyticControl::RecordCustomException(name, reason, "");
@@ -29,21 +30,25 @@ void ConnectCoreHooks() {
 }
 
 void ConnectStorageHooks() {
-    StorageHooks::setUseSFX = [](bool on) { SoundUtil::useSFX = on; };
-    StorageHooks::setUseBGM = [](bool on) { SoundUtil::useBGM = on; };
-    StorageHooks::setVibrationEnabled = [](bool on) { VibrationControl::enabled = on; };
-    StorageHooks::setNoAdsPurchased = [](bool on) { AdControl::SetNoAdsPurchased(on); };
-    StorageHooks::submitBestScore = [](int score) {
+    StorageHooks::current().setUseSFX = [](bool on) { SoundUtil::switches().useSFX = on; };
+    StorageHooks::current().setUseBGM = [](bool on) { SoundUtil::switches().useBGM = on; };
+    StorageHooks::current().setVibrationEnabled = [](bool on) {
+        VibrationControl::switches().enabled = on;
+    };
+    StorageHooks::current().setNoAdsPurchased = [](bool on) { AdControl::SetNoAdsPurchased(on); };
+    StorageHooks::current().submitBestScore = [](int score) {
         SocialControl::instance().SetScore(SocialAchieveKeys::LEADER_SCORE(), score);
     };
-    StorageHooks::isInterrupted = [] { return G::isPaused || G::isOpenedAds; };
+    StorageHooks::current().isInterrupted = [] {
+        return G::flags().isPaused || G::flags().isOpenedAds;
+    };
 }
 
 void ConnectUIHooks() {
-    UIHooks::showBanner = [](bool forceReload) { AdControl::ShowBanner(forceReload); };
-    UIHooks::hideBanner = [] { AdControl::HideBanner(false); };
-    UIHooks::isBannerVisible = [] { return AdControl::isVisibleBanner(); };
-    UIHooks::clearLoginHandle = [] { SocialControl::instance().ClearLoginHandle(); };
+    UIHooks::current().showBanner = [](bool forceReload) { AdControl::ShowBanner(forceReload); };
+    UIHooks::current().hideBanner = [] { AdControl::HideBanner(false); };
+    UIHooks::current().isBannerVisible = [] { return AdControl::isVisibleBanner(); };
+    UIHooks::current().clearLoginHandle = [] { SocialControl::instance().ClearLoginHandle(); };
 }
 
 }  // namespace

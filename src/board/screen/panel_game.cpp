@@ -160,7 +160,7 @@ void PanelGame::OnSocial_Completed(bool /*success*/) {
 
 /// Builds the board behind the loading overlay, then takes the overlay away.
 Routine PanelGame::DoCheckStart() {
-    Game::waitSceneLoaging = true;
+    Game::flags().waitSceneLoaging = true;
     const double start = Time::real();
     const Ref<LoadingControllerBase> loading = navigationController->GetLoadingPanel();
     co_await EndOfFrame();
@@ -172,7 +172,7 @@ Routine PanelGame::DoCheckStart() {
     navigationController->OpenLoadingPanel(LoadingState::Closing);
     while (loading->state != LoadingState::Closed) co_await EndOfFrame();
     navigationController->ToggleLoadingPanel(false);
-    Game::waitSceneLoaging = false;
+    Game::flags().waitSceneLoaging = false;
 }
 
 void PanelGame::FlowInit_Start() {
@@ -253,7 +253,7 @@ void PanelGame::ResetEnv(bool hideGoal, bool resetGuestId) {
 
 void PanelGame::SetRunStarted(bool isStarted) {
     dialogs->SetUsePausePanel(isStarted);
-    Game::isStarted = isStarted;
+    Game::flags().isStarted = isStarted;
 }
 
 void PanelGame::PublishUserLevel() const {

@@ -27,7 +27,7 @@ int LastClearedGoal() {
 
 /// A run that skips to a goal begins after that goal's stage, with its block in hand.
 void PanelGame::StartNewRun() {
-    const int skipped = Game::skipStageId;
+    const int skipped = Game::flags().skipStageId;
     if (skipped <= 0) return OpenStageStart(1);
 
     if (LastClearedGoal() < skipped) {

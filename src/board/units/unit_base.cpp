@@ -2,6 +2,7 @@
 
 #include "board/model/game_model.h"
 #include "core/pools/object_pool.h"
+#include "core/singletons/game_context.h"
 #include "core/text/format_error.h"
 #include "core/text/number_text.h"
 #include "core/text/strings.h"
@@ -9,6 +10,10 @@
 #include "scene/animation/animation_end_listener.h"
 
 namespace Tarvo {
+
+UnitBase::Counters& UnitBase::counters() {
+    return GameState<Counters>();
+}
 
 bool UnitBase::isDraggable() const {
     return type() == UnitType::Block || type() == UnitType::Bomb || type() == UnitType::LevelUp;

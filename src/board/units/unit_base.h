@@ -57,8 +57,8 @@ public:
     float tweenKillScale = 0.1f;
     Ease tweenKillScaleEase = Ease::Linear;
 
-    static void ResetInitialHash() { nextHash_ = nextActionId_ = 1; }
-    static void ResetActionId(int id) { nextActionId_ = id; }
+    static void ResetInitialHash() { counters() = {}; }
+    static void ResetActionId(int id) { counters().nextActionId = id; }
 
     virtual UnitType type() const = 0;
     int level() const { return level_; }
@@ -109,8 +109,8 @@ public:
     virtual void IncrLevel(int /*amount*/, int /*limit*/) {}
     /// Changes neither the grid nor the place on the screen.
     void SetGridPos(int x, int y);
-    void SetNextHash() { hash_ = nextHash_++; }
-    void IncrActionId() { SetActionId(nextActionId_++, true); }
+    void SetNextHash() { hash_ = counters().nextHash++; }
+    void IncrActionId() { SetActionId(counters().nextActionId++, true); }
     void SetActionId(int id, bool withOrderId);
     void SetOrderId(int id) { orderId_ = id; }
     void SetSortingOrder(int order);
@@ -173,8 +173,12 @@ private:
     /// Slides and shrinks at once, and then vanishes.
     void SlideAndShrink(Tween slide, Tween shrink, Action onFinished);
 
-    static inline int nextHash_ = 1;
-    static inline int nextActionId_ = 1;
+    struct Counters {
+        int nextHash = 1;
+        int nextActionId = 1;
+    };
+    /// The current game's.
+    static Counters& counters();
 
     Ref<GameModel> model_;
     int level_ = 0;

@@ -50,10 +50,11 @@ std::string FormatNumber(const BigInteger& n) {
 
     // Written as "1,235M". Once the decimal separator has been fixed to ".", the mantissa keeps
     // it: only the user's own decimal separator would give way to the user's group separator.
-    const std::string digits = NumberText(mantissa, "N3", GlobalizationUtil::currentCulture);
-    const Culture& user = GlobalizationUtil::currentCultureInfo;
+    const std::string digits =
+        NumberText(mantissa, "N3", GlobalizationUtil::cultures().currentCulture);
+    const Culture& user = GlobalizationUtil::cultures().currentCultureInfo;
     const std::string text =
-        GlobalizationUtil::isFixedNumberDecimalSeparator
+        GlobalizationUtil::cultures().isFixedNumberDecimalSeparator
             ? Strings::Replace(digits, user.decimalSeparator, user.groupSeparator)
             : Strings::Replace(digits, ".", ",");
     return text + GetExponent(exponent);

@@ -53,7 +53,7 @@ std::string WriteText(const From& value) {
     } else if constexpr (std::same_as<From, char>) {
         return std::string(1, value);
     } else {
-        return NumberText(value, {}, GlobalizationUtil::currentCulture);
+        return NumberText(value, {}, GlobalizationUtil::cultures().currentCulture);
     }
 }
 
@@ -81,7 +81,7 @@ std::optional<To> ReadText(const std::string& text) {
         const auto wide = TryParse<Widened<To>>(text);
         return wide ? ToWholeNumber<To>(*wide) : std::nullopt;
     } else {
-        const Culture& culture = GlobalizationUtil::currentCulture;
+        const Culture& culture = GlobalizationUtil::cultures().currentCulture;
         const std::string ungrouped = Strings::Replace(text, culture.groupSeparator, "");
         return TryParse<To>(Strings::Replace(ungrouped, culture.decimalSeparator, "."));
     }

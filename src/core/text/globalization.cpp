@@ -1,25 +1,31 @@
 #include "core/text/globalization.h"
 
+#include "core/singletons/game_context.h"
 #include "core/text/number_text.h"
 
 namespace Tarvo {
 namespace GlobalizationUtil {
 
+Cultures& cultures() {
+    return GameState<Cultures>();
+}
+
 const Culture& UserCulture() {
-    return isFixedNumberDecimalSeparator ? currentCultureInfo : currentCulture;
+    return cultures().isFixedNumberDecimalSeparator ? cultures().currentCultureInfo
+                                                    : cultures().currentCulture;
 }
 
 void FixNumberDecimalSeparator() {
-    const Culture own = Culture::FromName(currentCulture.name);
+    const Culture own = Culture::FromName(cultures().currentCulture.name);
     if (own.decimalSeparator == ".") return;
-    currentCulture = {own.name, ".", own.groupSeparator};
-    currentCultureInfo = own;
-    isFixedNumberDecimalSeparator = true;
+    cultures().currentCulture = {own.name, ".", own.groupSeparator};
+    cultures().currentCultureInfo = own;
+    cultures().isFixedNumberDecimalSeparator = true;
 }
 
 void TestSetCultureInfo(const Culture& info, bool isFixed) {
-    currentCultureInfo = info;
-    isFixedNumberDecimalSeparator = isFixed;
+    cultures().currentCultureInfo = info;
+    cultures().isFixedNumberDecimalSeparator = isFixed;
 }
 
 }  // namespace GlobalizationUtil

@@ -10,13 +10,18 @@ namespace Tarvo {
 /// The cultures of the numbers that the player reads. Stored and sent numbers use neither.
 namespace GlobalizationUtil {
 
-/// The process's culture, which the start-up takes from the device.
-inline Culture currentCulture;
+struct Cultures {
+    /// The game's culture, which the start-up takes from the device.
+    Culture currentCulture;
 
-/// Whether `currentCulture` was forced to write "." for its decimal separator.
-inline bool isFixedNumberDecimalSeparator = false;
-/// The user's own marks while they are overridden in `currentCulture`.
-inline Culture currentCultureInfo;
+    /// Whether `currentCulture` was forced to write "." for its decimal separator.
+    bool isFixedNumberDecimalSeparator = false;
+    /// The user's own marks while they are overridden in `currentCulture`.
+    Culture currentCultureInfo;
+};
+
+/// The current game's.
+Cultures& cultures();
 
 const Culture& UserCulture();
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/collections/array_extension.h"
+#include "core/singletons/game_context.h"
 #include "engine/base/log.h"
 #include "storage/achievements/achieve_store.h"
 #include "storage/achievements/achieve_tables.h"
@@ -13,8 +14,7 @@ namespace Tarvo {
 using AchieveUtil::MakeAchieveItemHash;
 
 AchieveControl& AchieveControl::instance() {
-    static AchieveControl instance;
-    return instance;
+    return GameState<AchieveControl>();
 }
 
 void AchieveControl::Init() {

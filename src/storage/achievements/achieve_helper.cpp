@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/singletons/game_context.h"
 #include "core/text/format.h"
 #include "storage/achievements/achieve_control.h"
 #include "storage/achievements/achieve_tables.h"
@@ -12,7 +13,12 @@ namespace {
 
 constexpr int LAST_CHEF_REWARD = 1000;
 
-std::map<int, int> rewardIdToSettingId;
+std::map<int, int>& rewardIdToSettingId() {
+    struct Rewards {
+        std::map<int, int> settingIds;
+    };
+    return GameState<Rewards>().settingIds;
+}
 
 }  // namespace
 
@@ -21,9 +27,9 @@ std::string AchieveStatus::ToString() const {
 }
 
 void Init() {
-    rewardIdToSettingId.clear();
+    rewardIdToSettingId().clear();
     for (const AchieveSetting& setting : AchieveSettings::instance().items) {
-        rewardIdToSettingId[setting.rewardId] = setting.id;
+        rewardIdToSettingId()[setting.rewardId] = setting.id;
     }
 }
 
@@ -56,8 +62,8 @@ std::vector<int> GetUnlockedDecos() {
 }
 
 AchieveStatus GetAchieveStatus(int rewardId) {
-    const auto mapped = rewardIdToSettingId.find(rewardId);
-    if (mapped == rewardIdToSettingId.end()) return {rewardId};
+    const auto mapped = rewardIdToSettingId().find(rewardId);
+    if (mapped == rewardIdToSettingId().end()) return {rewardId};
     const AchieveSetting& setting = *AchieveSettings::instance()[mapped->second];
     return {rewardId,          setting.id,      setting.description,
             setting.current(), setting.total(), setting.progress()};

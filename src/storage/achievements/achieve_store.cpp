@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/singletons/game_context.h"
 #include "core/text/format.h"
 #include "core/text/number_text.h"
 #include "core/text/strings.h"
@@ -21,17 +22,22 @@ struct Counter {
 };
 
 /// In the order first added, which is the order stored.
-std::vector<Counter> counters;
+std::vector<Counter>& counters() {
+    struct Counters {
+        std::vector<Counter> list;
+    };
+    return GameState<Counters>().list;
+}
 
 SafeInt* Find(int hash) {
-    const auto found = std::ranges::find(counters, hash, &Counter::hash);
-    return found == counters.end() ? nullptr : &found->value;
+    const auto found = std::ranges::find(counters(), hash, &Counter::hash);
+    return found == counters().end() ? nullptr : &found->value;
 }
 
 SafeInt& FindOrAdd(int hash) {
     if (SafeInt* value = Find(hash)) return *value;
-    counters.push_back({hash, SafeInt()});
-    return counters.back().value;
+    counters().push_back({hash, SafeInt()});
+    return counters().back().value;
 }
 
 bool LoadPiece(std::string_view piece) {
@@ -61,12 +67,12 @@ void Init() {
 
 void Flush() {
     std::string text;
-    for (const auto& [hash, value] : counters) text += Format("|{0}:{1}", hash, value.Get());
+    for (const auto& [hash, value] : counters()) text += Format("|{0}:{1}", hash, value.Get());
     EncryptedPrefs::SetString(ACHIEVE_STORE, text);
 }
 
 void Clear() {
-    counters.clear();
+    counters().clear();
 }
 
 bool Has(int hash) {

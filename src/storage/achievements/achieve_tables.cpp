@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/singletons/game_context.h"
 #include "storage/achievements/achieve_helper.h"
 #include "storage/achievements/achieve_store.h"
 #include "storage/achievements/achieve_util.h"
@@ -31,9 +32,10 @@ int AchieveItem::hash() const {
 }
 
 AchieveItems& AchieveItems::instance() {
-    static AchieveItems instance{
-        {{1, AchieveHelper::DAILY_VISITS}, {2, AchieveHelper::CHEF_DRAWS}}};
-    return instance;
+    struct Shipped {
+        AchieveItems items{{{1, AchieveHelper::DAILY_VISITS}, {2, AchieveHelper::CHEF_DRAWS}}};
+    };
+    return GameState<Shipped>().items;
 }
 
 const AchieveItem* AchieveItems::Get(int itemId) const {
@@ -85,8 +87,7 @@ float AchieveSetting::progress() const {
 }
 
 AchieveSettings& AchieveSettings::instance() {
-    static AchieveSettings instance;
-    return instance;
+    return GameState<AchieveSettings>();
 }
 
 const AchieveSetting* AchieveSettings::operator[](int achieveId) const {
@@ -106,8 +107,7 @@ std::vector<int> AchieveSettings::GetLockedAchieveIds() const {
 }
 
 AchievePropertyKeys& AchievePropertyKeys::instance() {
-    static AchievePropertyKeys instance;
-    return instance;
+    return GameState<AchievePropertyKeys>();
 }
 
 bool AchievePropertyKeys::IsExistsCategory(std::string_view category) const {

@@ -19,7 +19,7 @@ void DataContext::SetData(std::string_view type, const DataValue& value) {
 
 void DataContext::Start() {
     Init();
-    context_ = this;
+    GameState<Latest>().context = this;
 }
 
 }  // namespace Tarvo

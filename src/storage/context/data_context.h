@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/singletons/game_context.h"
 #include "storage/context/property_data.h"
 
 namespace Tarvo {
@@ -14,8 +15,8 @@ class DataContext {
 public:
     using Providers = std::map<std::string, std::shared_ptr<IDataProvider>, std::less<>>;
 
-    /// The context whose instance was made last; null before any.
-    static DataContext* context() { return context_; }
+    /// The context whose instance was made last in this game; null before any.
+    static DataContext* context() { return GameState<Latest>().context; }
 
     virtual ~DataContext() = default;
 
@@ -38,26 +39,31 @@ protected:
     void Start();
 
 private:
-    static inline DataContext* context_ = nullptr;
+    struct Latest {
+        DataContext* context = nullptr;
+    };
 
     Providers data_;
 };
 
-/// Base of a context class `T` that has one instance for the life of the process.
+/// Base of a context class `T` that has one instance in each game.
 template <class T>
 class DataContextOf : public DataContext {
 public:
     /// Makes the instance on first use.
     static T& instance() {
-        if (!instance_) {
-            instance_.reset(new T);
-            instance_->Start();
+        std::unique_ptr<T>& instance = GameState<Instance>().made;
+        if (!instance) {
+            instance.reset(new T);
+            instance->Start();
         }
-        return *instance_;
+        return *instance;
     }
 
 private:
-    static inline std::unique_ptr<T> instance_;
+    struct Instance {
+        std::unique_ptr<T> made;
+    };
 };
 
 }  // namespace Tarvo

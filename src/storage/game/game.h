@@ -15,18 +15,23 @@ constexpr std::string_view NameOf(GameMode mode) {
 /// The state of the run that the scenes and the game screen pass to each other.
 namespace Game {
 
-inline GameMode mode = GameMode::Default;
-/// The goal level chosen in the stage selection; -1 for none.
-inline int skipStageId = -1;
-/// A stage is under way.
-inline bool isStarted = false;
-/// The game screen waits for the loading overlay before it builds the board.
-inline bool waitSceneLoaging = false;
-/// A rewarded video was watched in this run.
-inline bool passInterstitial = false;
-inline int continueCount = 0;
-inline bool continuedByAd = false;
-inline bool willDie = false;
+struct Flags {
+    GameMode mode = GameMode::Default;
+    /// The goal level chosen in the stage selection; -1 for none.
+    int skipStageId = -1;
+    /// A stage is under way.
+    bool isStarted = false;
+    /// The game screen waits for the loading overlay before it builds the board.
+    bool waitSceneLoaging = false;
+    /// A rewarded video was watched in this run.
+    bool passInterstitial = false;
+    int continueCount = 0;
+    bool continuedByAd = false;
+    bool willDie = false;
+};
+
+/// The current game's.
+Flags& flags();
 
 /// With `clearData`, the next game scene starts a new run instead of restoring the saved one.
 void SetMode(GameMode newMode, int newSkipStageId, bool clearData);

@@ -49,11 +49,11 @@ void GameData::ResetInGameData() {
     SetData(DataKey::SCORE_NOW, inGameScore_.Reset(0));
     SetData(DataKey::COIN_EARNED, 0);
     ResetReviveCount(0);
-    Game::isStarted = false;
-    Game::willDie = false;
-    Game::continuedByAd = false;
-    Game::passInterstitial = false;
-    Game::continueCount = 0;
+    Game::flags().isStarted = false;
+    Game::flags().willDie = false;
+    Game::flags().continuedByAd = false;
+    Game::flags().passInterstitial = false;
+    Game::flags().continueCount = 0;
 }
 
 void GameData::SetScore(int amount) {
@@ -68,7 +68,7 @@ void GameData::IncrScore(int amount) {
 void GameData::UpdateBestScore() {
     if (inGameScoreBest_.Get() <= GetScoreBest()) return;
     SetData(DataKey::SCORE_BEST, scoreBest_.Reset(inGameScoreBest_.Get()));
-    StorageHooks::submitBestScore(GetScoreBest());
+    StorageHooks::current().submitBestScore(GetScoreBest());
 }
 
 void GameData::FlushInGameData(bool /*isClear*/) {

@@ -21,8 +21,8 @@ void GameData::InitSwitches() {
     Publish(DataKey::SETTING_USE_SFX, useSfx_.Get());
     Publish(DataKey::SETTING_USE_BGM, useBgm_.Get());
     Publish(DataKey::SETTING_USE_VIBRATE, useVibrate_.Get());
-    StorageHooks::setUseSFX(useSfx_.Get());
-    StorageHooks::setUseBGM(useBgm_.Get());
+    StorageHooks::current().setUseSFX(useSfx_.Get());
+    StorageHooks::current().setUseBGM(useBgm_.Get());
     UpdateVibrate();
 }
 
@@ -42,19 +42,19 @@ void GameData::ToggleVIBRATE() {
 }
 
 void GameData::UpdateSound() {
-    StorageHooks::setUseSFX(useSfx_.Get());
-    StorageHooks::setUseBGM(useBgm_.Get());
+    StorageHooks::current().setUseSFX(useSfx_.Get());
+    StorageHooks::current().setUseBGM(useBgm_.Get());
     SwitchCategory("SFX", useSfx_.Get(), sfxVolume_);
     SwitchCategory("BGM", useBgm_.Get(), bgmVolume_);
 }
 
 void GameData::UpdateVibrate() {
-    StorageHooks::setVibrationEnabled(useVibrate_.Get());
+    StorageHooks::current().setVibrationEnabled(useVibrate_.Get());
 }
 
 void GameData::ToggleNoAds(bool on) {
     SetData(DataKey::NO_ADS, noAds_.Reset(on));
-    StorageHooks::setNoAdsPurchased(on);
+    StorageHooks::current().setNoAdsPurchased(on);
 }
 
 }  // namespace Tarvo

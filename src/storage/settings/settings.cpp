@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/json/json.h"
+#include "core/singletons/game_context.h"
 #include "core/text/format.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
@@ -13,8 +14,10 @@ namespace Tarvo {
 namespace {
 
 std::optional<Settings>& InForce() {
-    static std::optional<Settings> settings;
-    return settings;
+    struct Current {
+        std::optional<Settings> settings;
+    };
+    return GameState<Current>().settings;
 }
 
 Settings WithFile(const Settings& settings, const std::filesystem::path& file) {

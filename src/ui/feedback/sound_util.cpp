@@ -2,12 +2,17 @@
 
 #include <algorithm>
 
+#include "core/singletons/game_context.h"
 #include "engine/audio/audio_controller.h"
 
 namespace Tarvo::SoundUtil {
 
+Switches& switches() {
+    return GameState<Switches>();
+}
+
 void PlaySFX(std::string_view name, bool ignoreDisabled) {
-    if (useSFX || ignoreDisabled) AudioController::instance().Play(name);
+    if (switches().useSFX || ignoreDisabled) AudioController::instance().Play(name);
 }
 
 void PlayBGM(std::string_view name, std::string_view categoryName, bool ignoreDisabled) {
@@ -19,7 +24,7 @@ void Play(const SoundItemInfo& info, bool ignoreDisabled) {
 }
 
 void Play(const SoundItemInfo& info, float volume, bool ignoreDisabled) {
-    const bool isSwitchedOn = info.isMusic ? useBGM : useSFX;
+    const bool isSwitchedOn = info.isMusic ? switches().useBGM : switches().useSFX;
     if (info.itemId.empty() || !(isSwitchedOn || ignoreDisabled)) return;
 
     if (!info.isMusic) {

@@ -10,8 +10,13 @@
 /// switch for that kind of sound is off, unless it passes `ignoreDisabled`.
 namespace Tarvo::SoundUtil {
 
-inline bool useSFX = true;
-inline bool useBGM = true;
+struct Switches {
+    bool useSFX = true;
+    bool useBGM = true;
+};
+
+/// The current game's.
+Switches& switches();
 
 /// Plays an effect at its own volume.
 void PlaySFX(std::string_view name, bool ignoreDisabled = false);

@@ -1,11 +1,16 @@
 #include "ui/feedback/vibration_control.h"
 
+#include "core/singletons/game_context.h"
 #include "engine/host/host.h"
 
 namespace Tarvo::VibrationControl {
 
+Switch& switches() {
+    return GameState<Switch>();
+}
+
 void Vibrate(VibrationStyle style) {
-    if (enabled) Host::current().device().Vibrate(style);
+    if (switches().enabled) Host::current().device().Vibrate(style);
 }
 
 void Cancel() {

@@ -5,12 +5,17 @@
 /// Haptic feedback, under the player's vibration switch.
 namespace Tarvo::VibrationControl {
 
-inline bool enabled = true;
+struct Switch {
+    bool enabled = true;
+};
 
-/// Does nothing while `enabled` is off.
+/// The current game's.
+Switch& switches();
+
+/// Does nothing while the switch is off.
 void Vibrate(VibrationStyle style = VibrationStyle::DEFAULT);
 
-/// Ends a running vibration, whether or not `enabled` is on.
+/// Ends a running vibration, whether or not the switch is on.
 void Cancel();
 
 }  // namespace Tarvo::VibrationControl

@@ -11,14 +11,15 @@ bool PanelBase::canShowBannerAd() const {
 }
 
 void PanelBase::OnBecameTopPanel() {
-    if (!canShowBannerAd()) return UIHooks::hideBanner();
-    const bool isVisible = UIHooks::isBannerVisible && UIHooks::isBannerVisible();
-    if (forceReloadBannerAd || !isVisible) UIHooks::showBanner(forceReloadBannerAd);
+    if (!canShowBannerAd()) return UIHooks::current().hideBanner();
+    const bool isVisible =
+        UIHooks::current().isBannerVisible && UIHooks::current().isBannerVisible();
+    if (forceReloadBannerAd || !isVisible) UIHooks::current().showBanner(forceReloadBannerAd);
 }
 
 void PanelBase::OnShow(bool /*stateChanged*/) {
     if (navigationController && navigationController->topPanel().get() == this) {
-        canShowBannerAd() ? UIHooks::showBanner(false) : UIHooks::hideBanner();
+        canShowBannerAd() ? UIHooks::current().showBanner(false) : UIHooks::current().hideBanner();
     }
     auto* music = object().Get<SoundPlaySingle>();
     if (autoResumeBgmOnShow && music != nullptr) music->Play();

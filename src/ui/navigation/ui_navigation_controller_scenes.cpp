@@ -8,7 +8,7 @@
 namespace Tarvo {
 
 void UINavigationController::ChangeScene(const std::string& type, const std::string& panelType) {
-    UIHooks::clearLoginHandle();
+    UIHooks::current().clearLoginHandle();
     ClearToastMessages();
     autoPushPanel_ = panelType;
     const SceneInfo* next = SceneInfos::instance().Find(type);

@@ -10,7 +10,7 @@
 namespace Tarvo {
 
 void AdPanelBase::OnAwake() {
-    holdsScreen_ = G::isOpenedAds = true;
+    holdsScreen_ = G::flags().isOpenedAds = true;
     if (widLoading) {
         widLoading->SetActive(false);
         taskLazyLoad_ = TaskUtil::DelayCall(delay, {this, [this] { widLoading->SetActive(true); }});
@@ -61,7 +61,7 @@ void AdPanelBase::HideLoading() {
 
 void AdPanelBase::ReleaseScreen() {
     if (!std::exchange(holdsScreen_, false)) return;
-    G::isOpenedAds = false;
+    G::flags().isOpenedAds = false;
     SoundUtil::Resume();
 }
 

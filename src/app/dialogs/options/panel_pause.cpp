@@ -22,7 +22,7 @@ void PanelPause::OnBeforeClosing() {
 
 void PanelPause::OnAfterClosing() {
     SettingsPanelBase::OnAfterClosing();
-    G::isPaused = false;
+    G::flags().isPaused = false;
 }
 
 void PanelPause::OnClick_Close() {
@@ -43,7 +43,7 @@ void PanelPause::OnClose_PanelConfirmRestart(bool restart) {
 }
 
 void PanelPause::OnClosedAdInterstitial() {
-    G::isPaused = false;
+    G::flags().isPaused = false;
     navigationController->ChangeScene(SceneType::TITLE);
 }
 

@@ -81,7 +81,7 @@ void PanelGameOver::OnClick_Close() {
 }
 
 void PanelGameOver::OnClosedAdInterstitial() {
-    G::isPaused = false;
+    G::flags().isPaused = false;
     navigationController->ChangeScene(SceneType::TITLE);
 }
 

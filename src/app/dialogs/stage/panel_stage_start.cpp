@@ -16,7 +16,7 @@ void PanelStageStart::Init(int goal) {
 }
 
 void PanelStageStart::PlayOnceLoaded() {
-    if (Game::waitSceneLoaging || std::exchange(isReady_, true)) return;
+    if (Game::flags().waitSceneLoaging || std::exchange(isReady_, true)) return;
     anim->Play(Action(this, [this] { Close(); }));
 }
 
