@@ -37,7 +37,8 @@ bool Engine::exists() {
 Engine::Engine(Host& host)
     : host_(host),
       previous_(std::exchange(currentEngine, this)),
-      state_(std::make_unique<StateSlots>()) {
+      state_(std::make_unique<StateSlots>()),
+      upperState_(std::make_unique<StateSlots>()) {
     audio_ = std::make_unique<AudioController>(host.audio(),
                                                ReadAudioCatalog(host.assetFolder() / "sounds"));
     Random::SeedAll(host_.seed());
@@ -55,15 +56,6 @@ Engine::~Engine() {
     currentEngine = previous_;
 }
 
-StateSlots& Engine::upperState() {
-    if (!upperState_) upperState_ = std::make_unique<StateSlots>();
-    return *upperState_;
-}
-
-void Engine::RestartUpperState() {
-    upperState_.reset();
-    upperState_ = std::make_unique<StateSlots>();
-}
 
 void Engine::Launch(const std::string& firstScene) {
     Scenes::Load(firstScene);

@@ -40,10 +40,8 @@ public:
     /// The engine's own state, made part by part on first use.
     StateSlots& state() { return *state_; }
 
-    /// The state of the layers above the engine, ended before the engine's own. `Restart` ends
-    /// what there is and begins it empty.
-    StateSlots& upperState();
-    void RestartUpperState();
+    /// The state of the layers above the engine, ended before the engine's own.
+    StateSlots& upperState() { return *upperState_; }
 
 private:
     void Advance();

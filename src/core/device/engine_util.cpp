@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/singletons/game_context.h"
 #include "core/text/format.h"
 #include "core/text/url_escape.h"
 #include "engine/host/device.h"
@@ -10,7 +11,13 @@
 namespace Tarvo::EngineUtil {
 namespace {
 
-std::string marketAddress = "market://details?id={0}";
+struct Market {
+    std::string address = "market://details?id={0}";
+};
+
+std::string& marketAddress() {
+    return GameState<Market>().address;
+}
 
 Device& device() {
     return Host::current().device();
@@ -62,11 +69,11 @@ void SetClipboard(const std::string& content) {
 }
 
 void SetMarketAddress(std::string address) {
-    marketAddress = std::move(address);
+    marketAddress() = std::move(address);
 }
 
 std::string GetMarketURL(std::string_view bundleID) {
-    return Format(marketAddress, EscapeUrl(bundleID));
+    return Format(marketAddress(), EscapeUrl(bundleID));
 }
 
 std::string GetMarketReviewURL(std::string_view bundleID) {

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "core/device/engine_util.h"
+#include "core/singletons/game_context.h"
 #include "engine/host/device.h"
 #include "engine/host/host.h"
 
@@ -26,12 +27,16 @@ constexpr auto TRADITIONAL_CHINESE = std::to_array<std::string_view>(
     {"zh-ttw", "zh-hant", "zh-hant-hk", "zh-hant-tw", "zh-hant-mo", "zh-hk", "zh-mo"});
 
 /// What was last read from the device or set by the store.
-struct {
+struct Known {
     std::string countryCode;
     std::string languageCode;
     std::string currencyCode;
     std::string timeZoneId;
-} known;
+};
+
+Known& known() {
+    return GameState<Known>();
+}
 
 bool IsAmong(std::string_view code, const auto& codes) {
     return std::ranges::find(codes, code) != codes.end();
@@ -61,29 +66,29 @@ std::string Checked(const std::string& field, bool recheck) {
 void CheckLocale() {
     const Device& device = Host::current().device();
     const DeviceLocale locale = device.locale();
-    known.countryCode = FoldCountry(locale.country);
-    known.languageCode = FoldLanguage(locale.language, known.countryCode);
-    known.timeZoneId = device.timeZoneId();
+    known().countryCode = FoldCountry(locale.country);
+    known().languageCode = FoldLanguage(locale.language, known().countryCode);
+    known().timeZoneId = device.timeZoneId();
 }
 
 std::string GetCountryCode(bool recheck) {
-    return Checked(known.countryCode, recheck);
+    return Checked(known().countryCode, recheck);
 }
 
 std::string GetLanguageCode(bool recheck) {
-    return Checked(known.languageCode, recheck);
+    return Checked(known().languageCode, recheck);
 }
 
 std::string GetTimeZoneId(bool recheck) {
-    return Checked(known.timeZoneId, recheck);
+    return Checked(known().timeZoneId, recheck);
 }
 
 std::string GetCurrencyCode(bool /*recheck*/) {
-    return known.currencyCode;
+    return known().currencyCode;
 }
 
 void SetCurrencyCode(std::string currencyCode) {
-    known.currencyCode = std::move(currencyCode);
+    known().currencyCode = std::move(currencyCode);
 }
 
 bool IsChina() {

@@ -43,35 +43,34 @@ public:
     static void Register(const std::string& path, Loader loader) {
         [[maybe_unused]] static const bool isListed =
             (Detail::resourceReleases.push_back(&ReleaseUnused), true);
-        loaders_[path] = std::move(loader);
-        if (Engine::exists()) EngineState<Loaded>().byPath.erase(path);
+        entries()[path] = {std::move(loader), nullptr};
     }
 
-    /// The resource at `path`, or null. Each engine loads its own, so that edits end with it.
+    /// The resource at `path`, or null.
     static std::shared_ptr<T> Load(std::string_view path) {
-        const auto found = loaders_.find(path);
-        if (found == loaders_.end()) return nullptr;
-        auto& loaded = EngineState<Loaded>().byPath;
-        auto made = loaded.find(path);
-        if (made == loaded.end()) made = loaded.emplace(path, nullptr).first;
-        if (!made->second) made->second = found->second();
-        return made->second;
+        const auto found = entries().find(path);
+        if (found == entries().end()) return nullptr;
+        Entry& entry = found->second;
+        if (!entry.loaded) entry.loaded = entry.loader();
+        return entry.loaded;
     }
 
     /// Lets go of the resources that nobody else holds; they are loaded again when asked for.
     static void ReleaseUnused() {
-        for (auto& [path, loaded] : EngineState<Loaded>().byPath) {
-            if (loaded.use_count() == 1) loaded = nullptr;
+        for (auto& [path, entry] : entries()) {
+            if (entry.loaded.use_count() == 1) entry.loaded = nullptr;
         }
     }
 
 private:
-    struct Loaded {
-        std::map<std::string, std::shared_ptr<T>, std::less<>> byPath;
+    struct Entry {
+        Loader loader;
+        std::shared_ptr<T> loaded;
     };
+    using Entries = std::map<std::string, Entry, std::less<>>;
 
-    /// Written at start-up only.
-    static inline std::map<std::string, Loader, std::less<>> loaders_;
+    /// Each engine's own, so that what a run registers, loads or edits ends with it.
+    static Entries& entries() { return EngineState<Entries>(); }
 };
 
 }  // namespace Tarvo
