@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/audio/audio_controller.h"
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "engine/draw/drawing.h"
@@ -38,7 +39,8 @@ Engine::Engine(Host& host)
     : host_(host),
       previous_(std::exchange(currentEngine, this)),
       state_(std::make_unique<StateSlots>()),
-      upperState_(std::make_unique<StateSlots>()) {
+      upperState_(std::make_unique<StateSlots>()),
+      errorsBefore_(Log::errorCount()) {
     audio_ = std::make_unique<AudioController>(host.audio(),
                                                ReadAudioCatalog(host.assetFolder() / "sounds"));
     Random::SeedAll(host_.seed());
@@ -56,6 +58,9 @@ Engine::~Engine() {
     currentEngine = previous_;
 }
 
+int Engine::errorsLogged() const {
+    return Log::errorCount() - errorsBefore_;
+}
 
 void Engine::Launch(const std::string& firstScene) {
     Scenes::Load(firstScene);

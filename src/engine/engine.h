@@ -33,6 +33,9 @@ public:
 
     bool isInBackground() const { return isInBackground_; }
 
+    /// The errors and exceptions logged since this engine began.
+    int errorsLogged() const;
+
     /// Asks the program to end after this frame.
     static void Quit();
     static bool isQuitting();
@@ -54,6 +57,7 @@ private:
     bool isInBackground_ = false;
     /// The real time since the game last advanced.
     double sinceAdvance_ = 0;
+    int errorsBefore_;
 };
 
 /// The current engine's part of type `T`.

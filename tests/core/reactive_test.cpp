@@ -158,10 +158,10 @@ Routine AskWithBothLogs(int* answer) {
 
 TEST_F(Delays, LoggedRoutinesKeepTheirResultAndOnlyFinishOnSuccess) {
     TimeSpan took{};
-    OnStartLog.Add([this](const std::string& message) { heard += "+" + message; });
-    OnStartTimeLog.Add([this](const std::string& message) { heard += "*" + message; });
-    OnFinishLog.Add([this](const std::string& message) { heard += "-" + message; });
-    OnFinishTimeLog.Add([&](const std::string&, TimeSpan elapsed) { took += elapsed; });
+    OnStartLog().Add([this](const std::string& message) { heard += "+" + message; });
+    OnStartTimeLog().Add([this](const std::string& message) { heard += "*" + message; });
+    OnFinishLog().Add([this](const std::string& message) { heard += "-" + message; });
+    OnFinishTimeLog().Add([&](const std::string&, TimeSpan elapsed) { took += elapsed; });
 
     int answer = 0;
     Start(AskWithBothLogs(&answer), "");

@@ -114,8 +114,8 @@ TEST_F(ObjectPoolTest, ListsAreFilledAfreshUnlessAskedToAppend) {
 }
 
 TEST_F(ObjectPoolTest, OnlyUnloadingAPoolLetsGoOfWhatItsCopiesHeld) {
-    static int loads = 0;
-    Resources<Sheet>::Register("Sheet", [] {
+    int loads = 0;
+    Resources<Sheet>::Register("Sheet", [&loads] {
         ++loads;
         return std::make_shared<Sheet>();
     });

@@ -4,7 +4,6 @@
 #include <gmock/gmock.h>
 
 #include "engine/audio/audio_controller.h"
-#include "engine/base/log.h"
 #include "platform/headless/recording_audio_device.h"
 #include "support/engine_test.h"
 
@@ -15,6 +14,7 @@ using testing::ElementsAre;
 
 class AudioControllerTest : public testing::Test {
 protected:
+    LogRecorder log;
     RecordingAudioDevice device;
     AudioController audio{device,
                           {{"SFX", {{"tick", "tick.wav", 0.2F}, {"gong", "gong.wav", 60}}},
@@ -87,7 +87,7 @@ TEST_F(AudioControllerTest, UnknownNamesAreLoggedAndChangeNothing) {
     audio.Play("nothing");
     audio.PlayMusic("nothing");
     audio.SetCategoryVolume("nothing", 0);
-    EXPECT_EQ(Log::errorCount(), 3);
+    EXPECT_EQ(log.TakeErrors().size(), 3);
     EXPECT_EQ(audio.currentMusic(), "tune");
 }
 

@@ -7,9 +7,12 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-using SceneTest = EngineTest;
-
 std::vector<std::string> calls;
+
+class SceneTest : public EngineTest {
+protected:
+    SceneTest() { calls.clear(); }
+};
 
 /// Records its hooks, and runs `action` in the one named by `actsIn`.
 struct Probe : Component {

@@ -158,7 +158,8 @@ private:
             driver_.RunFrames();
             ledger_.frames = driver_.frame();
         }
-        if (Log::errorCount() > 0) Fail("an error was logged on the way to the title");
+        if (Engine::current().errorsLogged() > 0)
+            Fail("an error was logged on the way to the title");
     }
 
     void Act() {
@@ -189,7 +190,7 @@ private:
         if (!faults.empty())
             Fail(fmt::format("at frame {} under {}: {}", driver_.frame(),
                              fmt::join(OpenPanels(), " "), fmt::join(faults, "; ")));
-        if (Log::errorCount() > 0) Fail("an error was logged");
+        if (Engine::current().errorsLogged() > 0) Fail("an error was logged");
         if (const std::optional<Goods> goods = PaidFor(ledger_.last(), held)) {
             ++ledger_.purchases.at(std::size_t(*goods));
         }
@@ -217,11 +218,12 @@ protected:
     /// Runs `job` in a process of its own, which ends with its exit code or fails.
     template <class Job>
     pid_t Launch(Job job) {
+        const int errorsBefore = Log::errorCount();
         const pid_t child = fork();
         if (child != 0) return child;
         try {
             job();
-            _exit(Log::errorCount() > 0);
+            _exit(Log::errorCount() > errorsBefore);
         } catch (const std::exception& error) {
             Fail(error.what());
         }

@@ -28,7 +28,7 @@ protected:
             Engine engine(host);
             play([&] { engine.RunFrame(1.0 / 60); });
             std::fflush(stdout);
-            _exit(HasFailure() || Log::errorCount() > 0);
+            _exit(HasFailure() || engine.errorsLogged() > 0);
         } catch (...) {
             std::abort();
         }

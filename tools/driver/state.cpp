@@ -57,7 +57,7 @@ JsonMap DescribeState(const Driver& driver) {
         {"data", PublishedData()},
         {"objects", World::instance().CountObjects()},
         {"pooled", PooledCopies()},
-        {"errors", Log::errorCount()},
+        {"errors", Engine::current().errorsLogged()},
         {"quitting", Engine::isQuitting()},
     };
 }

@@ -5,16 +5,32 @@
 
 #include "core/messaging/multicast.h"
 #include "core/time/date_time.h"
+#include "engine/engine.h"
 #include "engine/routine/routine.h"
 
-/// Wraps a routine so that the process's listeners hear when it starts and finishes. The wrapper
+/// Wraps a routine so that the engine's listeners hear when it starts and finishes. The wrapper
 /// has the routine's result or its error; one that fails is never heard to finish.
 namespace Tarvo::AsyncTaskExtension {
 
-inline Multicast<const std::string&> OnStartLog;
-inline Multicast<const std::string&> OnFinishLog;
-inline Multicast<const std::string&> OnStartTimeLog;
-inline Multicast<const std::string&, TimeSpan> OnFinishTimeLog;
+struct Listeners {
+    Multicast<const std::string&> onStartLog;
+    Multicast<const std::string&> onFinishLog;
+    Multicast<const std::string&> onStartTimeLog;
+    Multicast<const std::string&, TimeSpan> onFinishTimeLog;
+};
+
+inline Multicast<const std::string&>& OnStartLog() {
+    return EngineState<Listeners>().onStartLog;
+}
+inline Multicast<const std::string&>& OnFinishLog() {
+    return EngineState<Listeners>().onFinishLog;
+}
+inline Multicast<const std::string&>& OnStartTimeLog() {
+    return EngineState<Listeners>().onStartTimeLog;
+}
+inline Multicast<const std::string&, TimeSpan>& OnFinishTimeLog() {
+    return EngineState<Listeners>().onFinishTimeLog;
+}
 
 namespace Detail {
 
@@ -34,8 +50,8 @@ RoutineOf<T> ThenCall(RoutineOf<T> task, Action onFinished) {
 
 template <class T>
 RoutineOf<T> WithLog(RoutineOf<T> task, std::string message) {
-    OnStartLog(message);
-    RoutineOf<T> logged = Detail::ThenCall(std::move(task), [message] { OnFinishLog(message); });
+    OnStartLog()(message);
+    RoutineOf<T> logged = Detail::ThenCall(std::move(task), [message] { OnFinishLog()(message); });
     co_return co_await logged;
 }
 
@@ -43,9 +59,9 @@ RoutineOf<T> WithLog(RoutineOf<T> task, std::string message) {
 template <class T>
 RoutineOf<T> WithTimeLog(RoutineOf<T> task, std::string message) {
     const DateTime start = DateTime::UtcNow();
-    OnStartTimeLog(message);
+    OnStartTimeLog()(message);
     RoutineOf<T> logged = Detail::ThenCall(std::move(task), [message, start] {
-        OnFinishTimeLog(message, DateTime::UtcNow() - start);
+        OnFinishTimeLog()(message, DateTime::UtcNow() - start);
     });
     co_return co_await logged;
 }

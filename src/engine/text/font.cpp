@@ -1,8 +1,10 @@
 #include "engine/text/font.h"
 
 #include <memory>
+#include <optional>
 
 #include "engine/base/log.h"
+#include "engine/engine.h"
 #include "engine/host/display.h"
 #include "engine/host/font_face.h"
 #include "engine/host/host.h"
@@ -21,14 +23,25 @@ std::unique_ptr<FontFace> Open(std::string_view path) {
     return face;
 }
 
+/// The engine's faces, and the fonts that the theme fills in.
+struct FontState {
+    std::optional<std::unique_ptr<FontFace>> latin;
+    std::optional<std::unique_ptr<FontFace>> japanese;
+    Font header;
+    Font normal;
+    Font number;
+};
+
+FontState& state() {
+    return EngineState<FontState>();
+}
+
 /// Each file is opened when a character is first looked for in it.
 FontFace* FaceOf(Font::Script script) {
-    if (script == Font::Script::Latin) {
-        static const auto latin = Open(LATIN_PATH);
-        return latin.get();
-    }
-    static const auto japanese = Open(JAPANESE_PATH);
-    return japanese.get();
+    const bool isLatin = script == Font::Script::Latin;
+    auto& face = isLatin ? state().latin : state().japanese;
+    if (!face) face = Open(isLatin ? LATIN_PATH : JAPANESE_PATH);
+    return face->get();
 }
 
 }  // namespace
@@ -64,18 +77,15 @@ const Font* Find(std::string_view path) {
 }
 
 Font& Header() {
-    static Font font;
-    return font;
+    return state().header;
 }
 
 Font& Normal() {
-    static Font font;
-    return font;
+    return state().normal;
 }
 
 Font& Number() {
-    static Font font;
-    return font;
+    return state().number;
 }
 
 }  // namespace Fonts

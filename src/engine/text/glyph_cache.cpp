@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/draw/pictures/texture.h"
+#include "engine/engine.h"
 
 namespace Tarvo {
 namespace {
@@ -18,8 +19,7 @@ constexpr int SHELF_STEP = 8;
 }  // namespace
 
 GlyphCache& GlyphCache::instance() {
-    static GlyphCache cache;
-    return cache;
+    return EngineState<GlyphCache>();
 }
 
 const Glyph& GlyphCache::Get(FontFace& face, const GlyphRequest& request) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/device/engine_util.h"
+#include "core/singletons/game_context.h"
 #include "core/text/number_text.h"
 #include "engine/base/log.h"
 #include "engine/host/host.h"
@@ -27,9 +28,16 @@ std::string CompanionKey(std::string_view key) {
     return std::string(key).append(ENC_KEY_SUFFIX_SPLIT);
 }
 
+/// Read once in each game, so that the digests of a game agree with each other.
+const std::string& PrivateKey() {
+    struct Key {
+        std::string text = std::string(SALT) + EngineUtil::GetUniqueIdentifier();
+    };
+    return GameState<Key>().text;
+}
+
 std::string Digest(std::string_view key, std::string_view type, std::string_view value) {
-    static const std::string PRIVATE_KEY = std::string(SALT) + EngineUtil::GetUniqueIdentifier();
-    return ConvertUtil::MD5Sum(fmt::format("{}_{}_{}_{}", key, type, PRIVATE_KEY, value));
+    return ConvertUtil::MD5Sum(fmt::format("{}_{}_{}_{}", key, type, PrivateKey(), value));
 }
 
 template <class T>

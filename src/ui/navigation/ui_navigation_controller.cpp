@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/singletons/game_context.h"
 #include "engine/base/log.h"
 #include "engine/widgets/widget_panel.h"
 #include "ui/navigation/navigation_tables.h"
 
 namespace Tarvo {
+
+UINavigationController::Journey& UINavigationController::journey() {
+    return GameState<Journey>();
+}
 
 using Panel = UINavigationController::Panel;
 
@@ -36,13 +41,13 @@ void UINavigationController::SetStaticRootPanel() {
     rootPanel_->OnPanelPushed(PanelType::STATIC, *this, STATIC_PANEL_DEPTH_2D + STEP_PANEL_DEPTH_2D,
                               TopZ(), std::nullopt);
     rootPanel_->OnBecameTopPanel();
-    if (autoPushPanel_ == PanelType::UNKNOWN) return;
+    if (journey().autoPushPanel == PanelType::UNKNOWN) return;
     ToggleLoadingPanel(true);
     rootPanel_->onStart.AddOnce({this, &UINavigationController::PushArrivalPanel});
 }
 
 void UINavigationController::PushArrivalPanel() {
-    PushPanel(std::exchange(autoPushPanel_, PanelType::UNKNOWN));
+    PushPanel(std::exchange(journey().autoPushPanel, PanelType::UNKNOWN));
     ToggleLoadingPanel(false);
 }
 
@@ -164,8 +169,8 @@ Ref<SceneObject> UINavigationController::GetBlockerPanel() const {
 
 void UINavigationController::RecordPanelEvent(bool isOn, const std::string& name) {
     const std::string event = (isOn ? "+" : "-") + name;
-    navigationHistory_.Add("PNL:" + event);
-    panelHistory_.Add(event);
+    journey().navigationHistory.Add("PNL:" + event);
+    journey().panelHistory.Add(event);
 }
 
 }  // namespace Tarvo

@@ -100,8 +100,8 @@ public:
     /// Dispatched once, just before the next scene is loaded.
     RelayLink<>& onBeforeChangeScene() { return onBeforeChangeScene_.link(); }
     /// The rows of the scenes that the last change left and entered; null before there is one.
-    static const SceneInfo* prevScene() { return prevSceneInfo_; }
-    static const SceneInfo* scene() { return currSceneInfo_; }
+    static const SceneInfo* prevScene() { return journey().prevSceneInfo; }
+    static const SceneInfo* scene() { return journey().currSceneInfo; }
 
     /// Pops the top panel, goes to the back scene or quits.
     void GoBack();
@@ -127,15 +127,15 @@ public:
 
     // History, kept across scenes
 
-    static const History& GetNavigationHistory() { return navigationHistory_; }
-    static const History& GetSceneHistory() { return sceneHistory_; }
-    static const History& GetPanelHistory() { return panelHistory_; }
-    static int GetNavigationHistoryCount() { return navigationHistory_.Count(); }
-    static int GetSceneHistoryCount() { return sceneHistory_.Count(); }
-    static int GetPanelHistoryCount() { return panelHistory_.Count(); }
-    static std::string GetNavigationHistoryLog() { return navigationHistory_.ToString(); }
-    static std::string GetSceneHistoryLog() { return sceneHistory_.ToString(); }
-    static std::string GetPanelHistoryLog() { return panelHistory_.ToString(); }
+    static const History& GetNavigationHistory() { return journey().navigationHistory; }
+    static const History& GetSceneHistory() { return journey().sceneHistory; }
+    static const History& GetPanelHistory() { return journey().panelHistory; }
+    static int GetNavigationHistoryCount() { return journey().navigationHistory.Count(); }
+    static int GetSceneHistoryCount() { return journey().sceneHistory.Count(); }
+    static int GetPanelHistoryCount() { return journey().panelHistory.Count(); }
+    static std::string GetNavigationHistoryLog() { return journey().navigationHistory.ToString(); }
+    static std::string GetSceneHistoryLog() { return journey().sceneHistory.ToString(); }
+    static std::string GetPanelHistoryLog() { return journey().panelHistory.ToString(); }
 
 protected:
     void OnCreated() override;
@@ -160,13 +160,19 @@ private:
     void BuildToastLayer();
     void EndToast(ToastMessage& toast);
 
+    /// Where the game has been, which outlasts each scene's controller.
+    struct Journey {
+        const SceneInfo* prevSceneInfo = nullptr;
+        const SceneInfo* currSceneInfo = nullptr;
+        std::string autoPushPanel = PanelType::UNKNOWN;
+        History navigationHistory{40};
+        History sceneHistory{10};
+        History panelHistory{20};
+    };
+    /// The current game's.
+    static Journey& journey();
+
     static inline Ref<UINavigationController> instance_;
-    static inline const SceneInfo* prevSceneInfo_ = nullptr;
-    static inline const SceneInfo* currSceneInfo_ = nullptr;
-    static inline std::string autoPushPanel_ = PanelType::UNKNOWN;
-    static inline History navigationHistory_{40};
-    static inline History sceneHistory_{10};
-    static inline History panelHistory_{20};
 
     bool isInitialized_ = false;
     bool isOpenedBlocker_ = false;

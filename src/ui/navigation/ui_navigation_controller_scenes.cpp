@@ -10,7 +10,7 @@ namespace Tarvo {
 void UINavigationController::ChangeScene(const std::string& type, const std::string& panelType) {
     UIHooks::current().clearLoginHandle();
     ClearToastMessages();
-    autoPushPanel_ = panelType;
+    journey().autoPushPanel = panelType;
     const SceneInfo* next = SceneInfos::instance().Find(type);
     if (next == nullptr) return;
     if (!transtionPanel) return LeaveFor(*next);
@@ -22,29 +22,29 @@ void UINavigationController::ChangeSceneToTitle() {
 }
 
 void UINavigationController::ReloadScene() {
-    if (currSceneInfo_ != nullptr) ChangeScene(currSceneInfo_->name);
+    if (journey().currSceneInfo != nullptr) ChangeScene(journey().currSceneInfo->name);
 }
 
 void UINavigationController::LeaveFor(const SceneInfo& next) {
-    prevSceneInfo_ = std::exchange(currSceneInfo_, &next);
+    journey().prevSceneInfo = std::exchange(journey().currSceneInfo, &next);
     if (usesLoading()) {
         OpenLoadingPanel(LoadingState::Opening, {this, &UINavigationController::LoadCurrentScene});
     } else {
         LoadCurrentScene();
     }
-    navigationHistory_.Add("SCN:" + next.name);
-    sceneHistory_.Add(next.name);
+    journey().navigationHistory.Add("SCN:" + next.name);
+    journey().sceneHistory.Add(next.name);
 }
 
 void UINavigationController::LoadCurrentScene() {
     onBeforeChangeScene_.Dispatch();
     onBeforeChangeScene_.RemoveAll();
-    Scenes::Load(currSceneInfo_->sceneName);
+    Scenes::Load(journey().currSceneInfo->sceneName);
 }
 
 void UINavigationController::OnChangeScene() {
     if (transtionPanel) transtionPanel->ToggleVisible(false);
-    if (currSceneInfo_ == nullptr) return;
+    if (journey().currSceneInfo == nullptr) return;
     if (!usesLoading()) return FadeIn();
     OpenLoadingPanel(LoadingState::Opened, {this, &UINavigationController::FadeIn});
 }
@@ -55,7 +55,7 @@ void UINavigationController::FadeIn() {
 }
 
 void UINavigationController::OnInitializedScene(const Action& callback) {
-    if (currSceneInfo_ == nullptr) return callback();
+    if (journey().currSceneInfo == nullptr) return callback();
     const Action finish{this, [this, callback] {
                             ToggleLoadingPanel(false);
                             callback();
@@ -69,13 +69,13 @@ void UINavigationController::GoBack() {
         if (!isLoadingShown() && topPanel()->CanGoBack()) PopPanel();
         return;
     }
-    if (currSceneInfo_ == nullptr) return;
-    if (!currSceneInfo_->canGoBack) return Engine::Quit();
-    if (!usesLoading() || !isLoadingShown()) ChangeScene(currSceneInfo_->backScene);
+    if (journey().currSceneInfo == nullptr) return;
+    if (!journey().currSceneInfo->canGoBack) return Engine::Quit();
+    if (!usesLoading() || !isLoadingShown()) ChangeScene(journey().currSceneInfo->backScene);
 }
 
 bool UINavigationController::usesLoading() const {
-    return currSceneInfo_->useLoading && loadingPanel;
+    return journey().currSceneInfo->useLoading && loadingPanel;
 }
 
 bool UINavigationController::isLoadingShown() const {

@@ -7,6 +7,7 @@
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/draw/pictures/texture.h"
+#include "engine/engine.h"
 #include "engine/host/host.h"
 
 namespace Tarvo {
@@ -14,9 +15,9 @@ namespace {
 
 constexpr int MAX_PAGE_SIDE = 4096;
 
+/// The engine's, which it reads from its host's assets.
 std::map<std::string, Atlas, std::less<>>& KnownAtlases() {
-    static std::map<std::string, Atlas, std::less<>> atlases;
-    return atlases;
+    return EngineState<std::map<std::string, Atlas, std::less<>>>();
 }
 
 Atlas ReadBaked(std::string_view name) {
