@@ -134,7 +134,7 @@ TEST_F(BindingTest, BadValuesAndMissingWidgetsAreWarnedOf) {
     EXPECT_FALSE(binding.uiButton->isEnabled());
     EXPECT_TRUE(object.activeSelf());
     EXPECT_THAT(log.TakeWarnings(),
-                ElementsAre("[TARVO::DataSetter<T>] OnValueChanged:: Couldn't convert new value "
+                ElementsAre("[TARVO::DataSetterOf<T>] OnValueChanged:: Couldn't convert new value "
                             "'maybe' to type 'bool', using default value: False"));
     binding.uiButton->DestroyNow();
     Publish(true);
