@@ -16,8 +16,9 @@ trap '[[ -n $pid ]] && kill -KILL $pid 2>/dev/null; rm -rf "$work"' EXIT
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
-first_picture_ms() { sed -n 's/.*The first picture is shown \([0-9]*\) ms.*/\1/p' "$1"; }
-first_art_ms() { sed -n 's/.*The first picture of art is shown \([0-9]*\) ms.*/\1/p' "$1"; }
+# The log may not be there yet when the game has only just been started.
+first_picture_ms() { sed -n 's/.*The first picture is shown \([0-9]*\) ms.*/\1/p' "$1" 2>/dev/null; }
+first_art_ms() { sed -n 's/.*The first picture of art is shown \([0-9]*\) ms.*/\1/p' "$1" 2>/dev/null; }
 
 # Information lines, the first picture's among them, are printed only for developers.
 echo '{"useDebugControls": true}' >"$work/verbose.json"
