@@ -57,8 +57,16 @@ public:
     float tweenKillScale = 0.1f;
     Ease tweenKillScaleEase = Ease::Linear;
 
+    /// The next unit's hash, and the next action id, of the current game. Both start again at 1
+    /// with each stage built or restored.
+    struct Counters {
+        int HASH_ID = 1;
+        int ACTION_ID = 1;
+    };
+    static Counters& counters();
+
     static void ResetInitialHash() { counters() = {}; }
-    static void ResetActionId(int id) { counters().nextActionId = id; }
+    static void ResetActionId(int id) { counters().ACTION_ID = id; }
 
     virtual UnitType type() const = 0;
     int level() const { return level_; }
@@ -109,8 +117,8 @@ public:
     virtual void IncrLevel(int /*amount*/, int /*limit*/) {}
     /// Changes neither the grid nor the place on the screen.
     void SetGridPos(int x, int y);
-    void SetNextHash() { hash_ = counters().nextHash++; }
-    void IncrActionId() { SetActionId(counters().nextActionId++, true); }
+    void SetNextHash() { hash_ = counters().HASH_ID++; }
+    void IncrActionId() { SetActionId(counters().ACTION_ID++, true); }
     void SetActionId(int id, bool withOrderId);
     void SetOrderId(int id) { orderId_ = id; }
     void SetSortingOrder(int order);
@@ -172,13 +180,6 @@ private:
     void Vanish(Tween motion, Action onFinished);
     /// Slides and shrinks at once, and then vanishes.
     void SlideAndShrink(Tween slide, Tween shrink, Action onFinished);
-
-    struct Counters {
-        int nextHash = 1;
-        int nextActionId = 1;
-    };
-    /// The current game's.
-    static Counters& counters();
 
     Ref<GameModel> model_;
     int level_ = 0;
