@@ -137,7 +137,7 @@ TEST_F(DiagnosticsTest, ALoopIsDetectedAtItsThousandAndSecondTurn) {
 
 TEST_F(DiagnosticsTest, AScopeReportsOnceToItsOwnListenerOrToAll) {
     std::string heard;
-    StopwatchScope::OnComplete.AddListener(
+    StopwatchScope::OnComplete().AddListener(
         [&](const std::string& name, auto) { heard += "all:" + name; });
     StopwatchScope("a").Dispose();
     StopwatchScope("b", [&](const std::string& name, auto) { heard += " own:" + name; }).Dispose();

@@ -173,7 +173,7 @@ TEST_F(RequestTest, RoundTripsAreLoggedOnRequest) {
     const std::string url = server.Serve("/api", {R"({"_tm":42})"});
     GetJson(url);
     EXPECT_EQ(RequestManager::GetLatency(), "");
-    RequestManager::useRecordRTT = true;
+    RequestManager::useRecordRTT() = true;
     GetJson(url);
     RequestManager::AddLatency("a/b", 5, 0.2509F, 0);
     EXPECT_THAT(RequestManager::GetLatency(),

@@ -25,8 +25,27 @@ namespace {
 
 constexpr std::size_t REMEMBERED_LOGS = 10;
 
-std::mutex logsMutex;
-std::deque<std::string> logs;
+/// The game's listener to the log, which ends with the game. It may run on any thread, so it keeps
+/// what it reported itself rather than in the game's context.
+struct LogWatch {
+    int listenerId = -1;
+
+    LogWatch() = default;
+    ~LogWatch() {
+        if (listenerId >= 0) Log::RemoveListener(listenerId);
+    }
+    LogWatch(const LogWatch&) = delete;
+    LogWatch& operator=(const LogWatch&) = delete;
+};
+
+void WatchLog() {
+    auto reported = std::make_shared<ReportedLogs>();
+    GameState<LogWatch>().listenerId = Log::AddListener(
+        [reported](const std::string& condition, const std::string& stackTrace, LogType type) {
+            OnLogMessageReceived(*reported, condition, stackTrace, type);
+        },
+        Log::Threads::All);
+}
 
 }  // namespace
 
@@ -43,7 +62,7 @@ void InitEngineSetting() {
     if (std::exchange(flags().isInited, true)) return;
     ConnectHooks();
     InitAnalytics();
-    Log::AddListener(OnLogMessageReceived, Log::Threads::All);
+    WatchLog();
     if (const std::string& store = ServiceSettings::instance().storePageUrl; !store.empty()) {
         EngineUtil::SetMarketAddress(store);
     }
@@ -58,8 +77,8 @@ void InitEngineSetting() {
     UISpan::hasBanner = [] { return !GameData::instance().IsPurchasedNoAds(); };
 }
 
-void OnLogMessageReceived(const std::string& condition, const std::string& stackTrace,
-                          LogType type) {
+void OnLogMessageReceived(ReportedLogs& reported, const std::string& condition,
+                          const std::string& stackTrace, LogType type) {
     if (type != LogType::Error && type != LogType::Exception) return;
     const std::string typeName(Log::TypeName(type));
     const std::string text = fmt::format("{}: {}\n{}", typeName, condition, stackTrace);
@@ -69,7 +88,8 @@ void OnLogMessageReceived(const std::string& condition, const std::string& stack
     Log::Error("{}", Scenes::activeName());
     Log::Error("{}", text);
 
-    const std::lock_guard lock(logsMutex);
+    const std::lock_guard lock(reported.mutex);
+    std::deque<std::string>& logs = reported.texts;
     if (std::ranges::find(logs, text) != logs.end()) return;
     FirebaseImpl::LogCrashLine(fmt::format("{}:: {}:: {}", typeName, condition, stackTrace));
     AnalyticControl::RecordCustomException(typeName, condition, stackTrace);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+#include <mutex>
 #include <string>
 
 #include "engine/base/log.h"
@@ -28,8 +30,14 @@ void InitEngineSetting();
 /// Starts analytics and crash reporting; the first scene does so ahead of everything else.
 void InitAnalytics();
 
+/// The stale-touch errors that a game reported last.
+struct ReportedLogs {
+    std::mutex mutex;
+    std::deque<std::string> texts;
+};
+
 /// Reports errors about stale touches, each once among the last ten. Safe from any thread.
-void OnLogMessageReceived(const std::string& condition, const std::string& stackTrace,
-                          LogType type);
+void OnLogMessageReceived(ReportedLogs& reported, const std::string& condition,
+                          const std::string& stackTrace, LogType type);
 
 }  // namespace Tarvo::G

@@ -1,5 +1,6 @@
 #include "services/analytics/analytic_helper.h"
 
+#include "core/singletons/game_context.h"
 #include "core/text/format.h"
 #include "engine/base/time.h"
 #include "engine/math/rounding.h"
@@ -9,7 +10,12 @@
 namespace Tarvo::AnalyticHelper {
 namespace {
 
-std::map<int, double> splashStarts;
+std::map<int, double>& splashStarts() {
+    struct Starts {
+        std::map<int, double> byStep;
+    };
+    return GameState<Starts>().byStep;
+}
 
 void Send(const std::string& eventName, const TextParameters& parameters) {
     AnalyticControl::TrackCustomEvent(eventName, parameters);
@@ -22,9 +28,9 @@ std::string Flag(bool value) {
 }  // namespace
 
 void ReportSplash(int id, bool isStart) {
-    if (isStart) splashStarts[id] = Time::real();
-    const auto start = splashStarts.find(id);
-    const double seconds = start == splashStarts.end() ? 0 : Time::real() - start->second;
+    if (isStart) splashStarts()[id] = Time::real();
+    const auto start = splashStarts().find(id);
+    const double seconds = start == splashStarts().end() ? 0 : Time::real() - start->second;
     Send(Format("SPLASH{0}_{1}", id, isStart ? "START" : "END"),
          {{"elapsed", ToText(RoundToInt(static_cast<float>(seconds) * 1000))}});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/singletons/game_context.h"
 #include "services/analytics/standard_analytics.h"
 
 namespace Tarvo {
@@ -8,8 +9,8 @@ namespace Tarvo {
 class FirebaseImpl : public StandardAnalytics {
 public:
     /// Starts the crash log without making a provider.
-    static void InitOnly() { isInitializedStatic_ = true; }
-    static bool isInitializedStatic() { return isInitializedStatic_; }
+    static void InitOnly() { initialized().done = true; }
+    static bool isInitializedStatic() { return initialized().done; }
     static void LogCrashLine(const std::string& line) { Record("crash_log", line); }
 
     AnalyticsImpl& Init(const AnalyticOptions& /*options*/) override {
@@ -35,7 +36,11 @@ public:
     }
 
 private:
-    static inline bool isInitializedStatic_ = false;
+    /// Once in each game.
+    struct Initialized {
+        bool done = false;
+    };
+    static Initialized& initialized() { return GameState<Initialized>(); }
 };
 
 }  // namespace Tarvo

@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "core/singletons/game_context.h"
+
 namespace Tarvo {
 
 /// Put into a suspect loop, it turns a hang into an error.
@@ -20,16 +22,20 @@ public:
     static void Detect(std::string_view member = __builtin_FUNCTION(),
                        std::string_view file = __builtin_FILE(), int line = __builtin_LINE()) {
         std::string point = fmt::format("{}:{}, {}()", file, line, member);
-        detectionCount_ = point == prevPoint_ ? detectionCount_ + 1 : 0;
-        if (detectionCount_ > DetectionThreshold) {
+        Seen& seen = GameState<Seen>();
+        seen.count = point == seen.point ? seen.count + 1 : 0;
+        if (seen.count > DetectionThreshold) {
             throw std::runtime_error("Infinite Loop Detected: \n" + point + "\n\n");
         }
-        prevPoint_ = std::move(point);
+        seen.point = std::move(point);
     }
 
 private:
-    static inline std::string prevPoint_;
-    static inline int detectionCount_ = 0;
+    /// The current game's last point and how often it came in a row.
+    struct Seen {
+        std::string point;
+        int count = 0;
+    };
 };
 
 }  // namespace Tarvo

@@ -13,8 +13,9 @@ class StopwatchScope {
 public:
     using Elapsed = std::chrono::duration<double, std::milli>;
 
-    static inline Relay<std::string> OnStart;
-    static inline Relay<std::string, Elapsed> OnComplete;
+    /// The current game's.
+    static Relay<std::string>& OnStart();
+    static Relay<std::string, Elapsed>& OnComplete();
 
     /// Raises the two events. `useSimpleLogger` adds a listener that logs, unless there is one.
     explicit StopwatchScope(std::string name, bool useSimpleLogger = true);

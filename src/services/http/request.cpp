@@ -2,6 +2,7 @@
 
 #include "core/device/engine_util.h"
 #include "core/json/json.h"
+#include "core/singletons/game_context.h"
 #include "core/text/format_error.h"
 #include "core/text/number_text.h"
 #include "core/text/strings.h"
@@ -17,6 +18,13 @@
 #include "storage/prefs/convert_util.h"
 
 namespace Tarvo {
+
+int& Request::lastId() {
+    struct Ids {
+        int last = 0;
+    };
+    return GameState<Ids>().last;
+}
 namespace {
 
 using HttpError = Request::HttpError;
@@ -83,7 +91,7 @@ void Request::Kill() {
 }
 
 void Request::OnBeforeFirstFrame() {
-    reqId_ = lastId_ = (lastId_ + 1) % (MAX_ID + 1);
+    reqId_ = lastId() = (lastId() + 1) % (MAX_ID + 1);
     if (responseType_ == ResponseType::AssetArchive) {
         errorDescription_ = fmt::format("Asset archives are not supported (version {})", cache_);
         Log::Error("[TARVO::Request] {}: {}", errorDescription_, url_);

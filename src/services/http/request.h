@@ -42,7 +42,7 @@ public:
     static constexpr int NO_RETRY_LIMIT = -1;
 
     /// Ids count from 1 to 1000, and then from 0.
-    static int getLastRequestID() { return lastId_; }
+    static int getLastRequestID() { return lastId(); }
 
     Request& SetUrl(std::string url) { return Set(url_, std::move(url)); }
     Request& SetHttpMethod(HttpMethod method) { return Set(method_, method); }
@@ -103,7 +103,8 @@ private:
     void Succeed(const Value& value);
     void Fail(HttpError error);
 
-    static inline int lastId_ = 0;
+    /// The current game's.
+    static int& lastId();
 
     int reqId_ = 0;
     int retryCount_ = 0;

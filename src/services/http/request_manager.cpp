@@ -3,9 +3,18 @@
 #include <cmath>
 #include <utility>
 
+#include "core/singletons/game_context.h"
 #include "core/text/url_escape.h"
 
 namespace Tarvo {
+
+bool& RequestManager::useRecordRTT() {
+    return latencies().isRecorded;
+}
+
+RequestManager::Latencies& RequestManager::latencies() {
+    return GameState<Latencies>();
+}
 namespace {
 
 using HttpMethod = Request::HttpMethod;
@@ -63,14 +72,14 @@ Request& RequestManager::GetAssetArchive(std::string url, int version, Request::
 }
 
 void RequestManager::AddLatency(std::string url, int reqTimeUTC, float seconds, int serverTime) {
-    if (!useRecordRTT) return;
-    latencyList_.push_back(
+    if (!useRecordRTT()) return;
+    latencies().list.push_back(
         {std::move(url), reqTimeUTC, serverTime, static_cast<int>(std::floor(seconds * 1000))});
 }
 
 std::string RequestManager::GetLatency() {
     std::string text;
-    for (const LatencyInfo& info : std::exchange(latencyList_, {})) {
+    for (const LatencyInfo& info : std::exchange(latencies().list, {})) {
         text += fmt::format("{}{},{},{},{}", text.empty() ? "" : "@", info.requestTime,
                             info.requestTimeServer, info.latency, EscapeUrl(info.url));
     }

@@ -29,7 +29,8 @@ struct LatencyInfo {
 /// Makes requests, which live on its object and so outlast scene changes, and logs their times.
 class RequestManager : public SingletonMB<RequestManager> {
 public:
-    static inline bool useRecordRTT = false;
+    /// Whether round trips are logged, in the current game.
+    static bool& useRecordRTT();
 
     static Request& GetByte(std::string url, Request::OnText success,
                             Request::OnFailure failure = {}, RequestOptions options = {});
@@ -45,13 +46,17 @@ public:
                                     Request::OnFailure failure = {},
                                     Request::OnRetryConfirm retryConfirm = {});
 
-    /// Does nothing unless `useRecordRTT` is set.
+    /// Does nothing unless `useRecordRTT` is on.
     static void AddLatency(std::string url, int reqTimeUTC, float seconds, int serverTime);
     /// The log as "time,server time,milliseconds,address" entries joined by "@". It is then empty.
     static std::string GetLatency();
 
 private:
-    static inline std::vector<LatencyInfo> latencyList_;
+    struct Latencies {
+        bool isRecorded = false;
+        std::vector<LatencyInfo> list;
+    };
+    static Latencies& latencies();
 };
 
 }  // namespace Tarvo

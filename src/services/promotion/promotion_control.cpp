@@ -7,6 +7,7 @@
 #include "core/device/engine_util.h"
 #include "core/json/json.h"
 #include "core/numbers/math_util.h"
+#include "core/singletons/game_context.h"
 #include "core/text/format_error.h"
 #include "engine/base/log.h"
 #include "services/files/persistent_asset_provider.h"
@@ -39,8 +40,14 @@ using Infos = std::vector<PromotionInfo>;
 
 constexpr const char* MARK_PREFIX = "_XP_";
 
-bool hasText = false;
-Infos infos;
+struct Catalogue {
+    bool hasText = false;
+    Infos infos;
+};
+
+Catalogue& catalogue() {
+    return GameState<Catalogue>();
+}
 
 Infos Parse(const std::string& text) {
     try {
@@ -70,28 +77,29 @@ void RememberCache(const std::string& url, const std::string& cacheFile) {
 
 Infos Where(const auto& isWanted) {
     Infos found;
-    std::ranges::copy_if(infos, std::back_inserter(found), isWanted);
+    std::ranges::copy_if(catalogue().infos, std::back_inserter(found), isWanted);
     return found;
 }
 
 const PromotionInfo& PickByWeight() {
     // The weights come from a server, and their sum has to fit.
-    const int count = static_cast<int>(infos.size());
+    const int count = static_cast<int>(catalogue().infos.size());
     const int maxWeight = std::numeric_limits<int>::max() / count;
     std::vector<int> weights;
-    for (const PromotionInfo& info : infos) weights.push_back(std::min(info.weight, maxWeight));
+    for (const PromotionInfo& info : catalogue().infos)
+        weights.push_back(std::min(info.weight, maxWeight));
     const int index = MathUtil::RandomChoice(weights, std::reduce(weights.begin(), weights.end()));
-    return infos[std::clamp(index, 0, count - 1)];
+    return catalogue().infos[std::clamp(index, 0, count - 1)];
 }
 
 }  // namespace
 
 bool isReady() {
-    return hasText;
+    return catalogue().hasText;
 }
 
 bool hasData() {
-    return !infos.empty();
+    return !catalogue().infos.empty();
 }
 
 void CheckData(const std::string& url, Callback<bool> callback) {
@@ -108,8 +116,8 @@ void FetchData(const std::string& url, const std::filesystem::path& cacheFilepat
                Callback<bool> callback) {
     RequestUtil::Text(url, cacheFilepath,
                       [callback = std::move(callback)](const std::optional<std::string>& text) {
-                          hasText = text && !text->empty();
-                          infos = hasText ? Parse(*text) : Infos();
+                          catalogue().hasText = text && !text->empty();
+                          catalogue().infos = catalogue().hasText ? Parse(*text) : Infos();
                           callback(hasData());
                       });
 }
@@ -117,14 +125,14 @@ void FetchData(const std::string& url, const std::filesystem::path& cacheFilepat
 std::optional<PromotionInfo> Get(bool notInstalled) {
     if (!hasData()) return std::nullopt;
     const Infos lacking = notInstalled ? GetNotInstalled() : Infos();
-    const Infos& candidates = lacking.empty() ? infos : lacking;
+    const Infos& candidates = lacking.empty() ? catalogue().infos : lacking;
     if (candidates.size() == 1) return candidates.front();
     return notInstalled ? ListExtension::Choice(candidates) : PickByWeight();
 }
 
 std::optional<PromotionInfo> Get(std::string_view appId) {
-    const auto found = std::ranges::find(infos, appId, &PromotionInfo::appId);
-    return found != infos.end() ? std::optional(*found) : std::nullopt;
+    const auto found = std::ranges::find(catalogue().infos, appId, &PromotionInfo::appId);
+    return found != catalogue().infos.end() ? std::optional(*found) : std::nullopt;
 }
 
 Infos GetNotInstalled() {

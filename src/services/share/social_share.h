@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/resources/streaming_asset_util.h"
+#include "core/singletons/game_context.h"
 #include "engine/draw/pictures/image_file.h"
 
 namespace Tarvo {
@@ -25,14 +26,21 @@ public:
 
 namespace SocialShare {
 
-inline std::unique_ptr<SocialShareImpl> impl = std::make_unique<SocialShareImpl>();
+struct Provider {
+    std::unique_ptr<SocialShareImpl> impl = std::make_unique<SocialShareImpl>();
+};
+
+/// The current game's.
+inline std::unique_ptr<SocialShareImpl>& impl() {
+    return GameState<Provider>().impl;
+}
 
 inline void Share(const Image& image, const std::string& message, const std::string& title) {
-    impl->Share(image, message, title);
+    impl()->Share(image, message, title);
 }
 
 inline void Share(const std::string& message, const std::string& title) {
-    impl->Share(message, title);
+    impl()->Share(message, title);
 }
 
 }  // namespace SocialShare

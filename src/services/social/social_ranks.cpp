@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <deque>
 
+#include "core/singletons/game_context.h"
+
 namespace Tarvo::SocialRanks {
 namespace {
 
@@ -15,28 +17,35 @@ struct LeaderboardInfo {
     SocialControl::PageCallback onFetched;
 };
 
-std::map<std::string, Page> pages;
-/// The first entry is the one being fetched.
-std::deque<LeaderboardInfo> queue;
+struct Ranks {
+    std::map<std::string, Page> pages;
+    /// The first entry is the one being fetched.
+    std::deque<LeaderboardInfo> queue;
+};
+
+Ranks& ranks() {
+    return GameState<Ranks>();
+}
 
 void FetchFirst() {
-    const LeaderboardInfo info = queue.front();
+    const LeaderboardInfo info = ranks().queue.front();
     SocialControl::instance().LoadScores(info.id, info.from, info.count, [info](const Page& page) {
-        pages[info.id] = page;
+        ranks().pages[info.id] = page;
         Guarded([&] { info.onFetched(page); });
-        queue.pop_front();
-        if (!queue.empty()) FetchFirst();
+        ranks().queue.pop_front();
+        if (!ranks().queue.empty()) FetchFirst();
     });
 }
 
 }  // namespace
 
 void Fetch(const std::string& id, int from, int count, SocialControl::PageCallback onFetched) {
-    if (const auto cached = pages.find(id); cached != pages.end()) return onFetched(cached->second);
+    if (const auto cached = ranks().pages.find(id); cached != ranks().pages.end())
+        return onFetched(cached->second);
     if (!SocialControl::instance().canUse() || id.empty()) return onFetched(std::nullopt);
-    if (std::ranges::count(queue, id, &LeaderboardInfo::id) > 0) return;
-    queue.push_back({id, from, count, std::move(onFetched)});
-    if (queue.size() == 1) FetchFirst();
+    if (std::ranges::count(ranks().queue, id, &LeaderboardInfo::id) > 0) return;
+    ranks().queue.push_back({id, from, count, std::move(onFetched)});
+    if (ranks().queue.size() == 1) FetchFirst();
 }
 
 }  // namespace Tarvo::SocialRanks
