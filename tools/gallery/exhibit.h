@@ -11,7 +11,7 @@ namespace Tarvo {
 
 class SceneObject;
 
-/// One picture of the gallery. It is taken in a process of its own, of a game without any progress.
+/// One picture of the gallery. It is taken on an engine of its own, of a game without any progress.
 struct Exhibit {
     /// Brings the game, which has not run a frame yet, to what the picture shows.
     std::function<void(Driver&)> pose;
