@@ -17,6 +17,8 @@ struct HttpMessage {
     std::optional<std::string> body;
     HttpHeaders headers;
     std::chrono::milliseconds timeout{};
+    /// A longer answer fails as soon as that shows, and no more of it is read.
+    std::size_t maxAnswerSize = 0;
 };
 
 /// One UDP packet that expects one in return.

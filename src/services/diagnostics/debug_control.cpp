@@ -83,7 +83,7 @@ void DebugControl::AddSender(WebForm& form) const {
 void DebugControl::Send(const WebForm& form, const Callback<bool>& callback) const {
     if (url.empty())
         return Log::Info("Nothing is reported: the settings name no \"debugReportUrl\"");
-    RequestUtil::ByteFor(*this, url, form,
+    RequestUtil::ByteFor(*this, url, form, AnswerLimit::REPORT,
                          [callback](const std::string& answer) { callback(!answer.empty()); });
 }
 

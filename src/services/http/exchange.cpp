@@ -8,13 +8,13 @@
 namespace Tarvo {
 
 HttpMessage MessageFor(std::string url, const WebForm* form, std::chrono::seconds timeout,
-                       HttpHeaders headers) {
-    if (!form) return {std::move(url), std::nullopt, std::move(headers), timeout};
+                       std::size_t maxAnswerSize, HttpHeaders headers) {
+    if (!form) return {std::move(url), std::nullopt, std::move(headers), timeout, maxAnswerSize};
     const auto isContentType = [](const auto& header) { return header.first == "Content-Type"; };
     if (std::ranges::none_of(headers, isContentType)) {
         headers.emplace_back("Content-Type", form->ContentType());
     }
-    return {std::move(url), form->Encode(), std::move(headers), timeout};
+    return {std::move(url), form->Encode(), std::move(headers), timeout, maxAnswerSize};
 }
 
 bool IsWebAddress(std::string_view url) {
