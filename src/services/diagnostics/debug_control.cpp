@@ -56,7 +56,7 @@ void DebugControl::Report(const std::string& data, bool withScreen,
     if (!withScreen || !captureTool || !captureTool->isEnabled()) return Send(form, callback);
 
     auto sendWithScreen = [this, form, callback](const Image& screen) mutable {
-        form.AddFile("screen", EncodePng(screen),
+        form.AddFile("screen", EncodePng(screen, false),
                      fmt::format("screen_{}.png", TimeUtil::GetTimeStamp()), "image/png");
         if (captureTool) captureTool->Clear();
         Send(form, callback);
