@@ -1,9 +1,12 @@
 #include <algorithm>
+#include <limits>
 
 #include "core/collections/list_extension.h"
 #include "core/device/engine_util.h"
+#include "engine/base/log.h"
 #include "storage/achievements/achieve_control.h"
 #include "storage/achievements/achieve_helper.h"
+#include "storage/game/bounded.h"
 #include "storage/game/capped_sum.h"
 #include "storage/game/constants.h"
 #include "storage/game/game_data.h"
@@ -37,8 +40,9 @@ void GameData::InitStocks() {
 
 void GameData::AddStock(ProductItemType type, const char* dataKey, const std::string& key,
                         int initial) {
-    const Stock& stock = stocks_[type] = {dataKey, SafeInt(initial, key, Normal),
-                                          SafeInt(0, key + "_QUEUE", Normal)};
+    // A stock is never spent below 0; a queue may be, and stays so until a grant covers it.
+    Stock& stock = stocks_[type] = {dataKey, SafeInt(), SafeInt(0, key + "_QUEUE", Normal)};
+    LoadBounded(stock.held, initial, key, 0, std::numeric_limits<int>::max());
     Publish(dataKey, stock.held.Get());
 }
 
@@ -140,9 +144,19 @@ bool GameData::ApplyQueue(Stock& stock) {
 void GameData::InitChefs() {
     const std::vector<int>& initialChefs = GameSettings::instance().initialChefs;
     chefs_ = EncryptedPrefs::GetArray(CHEFS_KEY, initialChefs);
+    std::erase_if(chefs_, [](int id) {
+        const bool isStray = !ListExtension::Has(Constants::CHEF_IDS_WITH_DEFAULT, id);
+        if (isStray) Log::Error("{} holds {}, which is no chef, and drops it", CHEFS_KEY, id);
+        return isStray;
+    });
     // A damaged list reads as empty, and the kitchen cannot do without a chef.
     if (chefs_.empty()) chefs_ = EncryptedPrefs::SetArray(CHEFS_KEY, initialChefs);
     selectedChef_.Init(chefs_.at(0), "_SELECTED_CHEF", Normal);
+    if (!IsUnlockedChef(GetSelectedChef())) {
+        Log::Error("_SELECTED_CHEF {} is not an owned chef, read as {}", GetSelectedChef(),
+                   chefs_.at(0));
+        SetSelectedChef(chefs_.at(0));
+    }
     newChefs_ = EncryptedPrefs::GetArray<int>(NEW_CHEFS_KEY);
     Publish(DataKey::CAN_BUY_UNIT, false);
 }
