@@ -7,7 +7,7 @@
 namespace Tarvo {
 
 int Bounded(std::string_view what, int value, int lowest, int highest) {
-    const int bounded = std::clamp(value, lowest, highest);
+    const int bounded = std::clamp(value, lowest, std::max(lowest, highest));
     if (bounded != value) Log::Error("{} {} is out of range, read as {}", what, value, bounded);
     return bounded;
 }

@@ -26,6 +26,14 @@ float Progress(int count, int total) {
     return std::clamp(static_cast<float>(count) / static_cast<float>(total), 0.0F, 1.0F);
 }
 
+/// A goal record is -1 before any goal, and from then on at least the goal below the first.
+void LoadGoalRecord(SafeInt& record, const std::string& key) {
+    LoadBounded(record, -1, key, -1, BLOCK_LEVEL_MAX);
+    const int first = GameSettings::instance().initialGoalA - 1;
+    if (record.Get() == -1 || record.Get() >= first) return;
+    record.Reset(Bounded(key, record.Get(), first, BLOCK_LEVEL_MAX));
+}
+
 std::string UnitCountKey(int level) {
     return Format("_CNT_UNIT_{0}", level);
 }
@@ -33,11 +41,11 @@ std::string UnitCountKey(int level) {
 }  // namespace
 
 /// The records drive the goals, the level ranges and the collection book, so each is held to what
-/// play can make of it; -1 is a goal record before any.
+/// play can make of it.
 void GameData::InitProgress() {
     constexpr int MOST = std::numeric_limits<int>::max();
-    LoadBounded(lastPlayedGoal_, -1, "_LAST_PLAYED_GOAL", -1, BLOCK_LEVEL_MAX);
-    LoadBounded(lastClearedGoal_, -1, "_LAST_CLEARED_GOAL", -1, BLOCK_LEVEL_MAX);
+    LoadGoalRecord(lastPlayedGoal_, "_LAST_PLAYED_GOAL");
+    LoadGoalRecord(lastClearedGoal_, "_LAST_CLEARED_GOAL");
     LoadBounded(earnedUnitLevelMax_, 1, "_EARNED_UNIT_LEVEL_MAX", 1, BLOCK_LEVEL_MAX);
     LoadBounded(scoreBest_, 0, "_SCORE_BEST", 0, MOST);
     inGameScoreBest_.Reset(GetScoreBest());
