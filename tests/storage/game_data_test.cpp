@@ -288,6 +288,7 @@ TEST_F(GameDataTest, ChefsThatNoTableKnowsAreDropped) {
     EXPECT_THAT(data().GetChefs(), ElementsAre(3));
     EXPECT_EQ(data().GetSelectedChef(), 3);
     EXPECT_THAT(log.TakeErrors(), SizeIs(4));
+    EXPECT_THAT(EncryptedPrefs::GetArray<int>("CHEFS"), ElementsAre(3));
 }
 
 TEST_F(GameDataTest, InterstitialsWaitForStagesAndForTime) {

@@ -22,6 +22,21 @@ using enum SafeData::SyncMode;
 constexpr std::string_view CHEFS_KEY = "CHEFS";
 constexpr std::string_view NEW_CHEFS_KEY = "_NEW_CHEFS";
 
+/// The owned chefs, without ids that no chef has: those are logged and dropped from the store.
+std::vector<int> LoadChefs(const std::vector<int>& initialChefs) {
+    const std::vector<int> stored = EncryptedPrefs::GetArray(CHEFS_KEY, initialChefs);
+    std::vector<int> chefs;
+    chefs.reserve(stored.size());
+    for (const int id : stored) {
+        if (ListExtension::Has(Constants::CHEF_IDS_WITH_DEFAULT, id)) {
+            chefs.push_back(id);
+        } else {
+            Log::Error("{} holds {}, which is no chef, and drops it", CHEFS_KEY, id);
+        }
+    }
+    return chefs.size() == stored.size() ? chefs : EncryptedPrefs::SetArray(CHEFS_KEY, chefs);
+}
+
 }  // namespace
 
 void GameData::InitStocks() {
@@ -143,12 +158,7 @@ bool GameData::ApplyQueue(Stock& stock) {
 
 void GameData::InitChefs() {
     const std::vector<int>& initialChefs = GameSettings::instance().initialChefs;
-    chefs_ = EncryptedPrefs::GetArray(CHEFS_KEY, initialChefs);
-    std::erase_if(chefs_, [](int id) {
-        const bool isStray = !ListExtension::Has(Constants::CHEF_IDS_WITH_DEFAULT, id);
-        if (isStray) Log::Error("{} holds {}, which is no chef, and drops it", CHEFS_KEY, id);
-        return isStray;
-    });
+    chefs_ = LoadChefs(initialChefs);
     // A damaged list reads as empty, and the kitchen cannot do without a chef.
     if (chefs_.empty()) chefs_ = EncryptedPrefs::SetArray(CHEFS_KEY, initialChefs);
     selectedChef_.Init(chefs_.at(0), "_SELECTED_CHEF", Normal);
