@@ -42,7 +42,7 @@ std::string UnitCountKey(int level) {
 
 /// The records drive the goals, the level ranges and the collection book, so each is held to what
 /// play can make of it.
-void GameData::InitProgress() {
+void GameData::Init_Play() {
     constexpr int MOST = std::numeric_limits<int>::max();
     LoadGoalRecord(lastPlayedGoal_, "_LAST_PLAYED_GOAL");
     LoadGoalRecord(lastClearedGoal_, "_LAST_CLEARED_GOAL");
