@@ -36,6 +36,8 @@ struct NetworkAnswer {
     std::string body;
     /// Empty on success. For an HTTP status of 400 or more it begins with that status.
     std::string error;
+    /// The answer was longer than its message allowed, and was not read further.
+    bool isTooLong = false;
 };
 
 /// An exchange under way. Destroying it abandons the exchange.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/log.h"
 #include "engine/routine/waits.h"
 #include "services/http/web_form.h"
 
@@ -26,6 +27,10 @@ RoutineOf<NetworkAnswer> AnswerOf(std::unique_ptr<NetworkExchange> exchange) {
         if (std::optional<NetworkAnswer> answer = exchange->Poll()) co_return std::move(*answer);
         co_await NextFrame();
     }
+}
+
+void NoteRefusal(const NetworkAnswer& answer, std::string_view url) {
+    if (answer.isTooLong) Log::Warning("{}, and is refused: {}", answer.error, url);
 }
 
 }  // namespace Tarvo

@@ -34,4 +34,7 @@ bool IsWebAddress(std::string_view url);
 /// Polls the exchange once a frame until it has ended. Stopping the routine abandons it.
 RoutineOf<NetworkAnswer> AnswerOf(std::unique_ptr<NetworkExchange> exchange);
 
+/// Logs the answer when it was refused for its length.
+void NoteRefusal(const NetworkAnswer& answer, std::string_view url);
+
 }  // namespace Tarvo

@@ -133,6 +133,7 @@ RoutineOf<std::optional<std::string>> Request::Attempt() {
     auto sent = AnswerOf(Host::current().network().Send(
         MessageFor(url_, form, TimeOut(), MaxAnswerSize(), headers_)));
     NetworkAnswer answer = co_await sent;
+    NoteRefusal(answer, url_);
     if (!answer.error.empty()) {
         co_return EngineUtil::CanUseInternet() ? answer.error : TextOf(HttpError::Offline);
     }

@@ -113,6 +113,7 @@ RoutineOf<std::string> ByteAsync(std::string url, std::optional<Cancellation> ca
         answer = exchange->Poll();
     }
     if (answer->error.empty()) co_return std::move(answer->body);
+    NoteRefusal(*answer, url);
 
     AnalyticControl::RecordCustomException(
         std::to_string(answer->status),

@@ -1,7 +1,6 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
-#include "engine/base/log.h"
 #include "platform/network/system_network.h"
 
 namespace Tarvo {
@@ -13,8 +12,7 @@ constexpr long FIRST_ERROR_STATUS = 400;
 /// One transfer on a multi handle of its own, so that it depends on nothing that could end first.
 class HttpExchange final : public NetworkExchange {
 public:
-    explicit HttpExchange(const HttpMessage& message)
-        : url_(message.url), maxAnswerSize_(message.maxAnswerSize) {
+    explicit HttpExchange(const HttpMessage& message) : maxAnswerSize_(message.maxAnswerSize) {
         if (!easy_ || !multi_) {
             refusal_ = "The HTTP client cannot be started";
             return;
@@ -93,15 +91,14 @@ private:
             return {status, std::move(body_), fmt::format("{} HTTP status error", status)};
         }
         if (isTooLong_ || result == CURLE_FILESIZE_EXCEEDED) {
-            std::string error = fmt::format("The answer is longer than {} bytes", maxAnswerSize_);
-            Log::Warning("{}, and is refused: {}", error, url_);
-            return {.status = status, .error = std::move(error)};
+            return {.status = status,
+                    .error = fmt::format("The answer is longer than {} bytes", maxAnswerSize_),
+                    .isTooLong = true};
         }
         if (result != CURLE_OK) return {status, {}, curl_easy_strerror(result)};
         return {status, std::move(body_), {}};
     }
 
-    std::string url_;
     std::size_t maxAnswerSize_;
     bool isTooLong_ = false;
     CURL* easy_ = curl_easy_init();
@@ -113,9 +110,9 @@ private:
 };
 
 }  // namespace
-
-std::unique_ptr<NetworkExchange> SystemNetwork::Send(const HttpMessage& message) {
-    return std::make_unique<HttpExchange>(message);
-}
-
 }  // namespace Tarvo
+
+/// The caller owns the exchange.
+extern "C" Tarvo::NetworkExchange* TarvoSendHttp(const Tarvo::HttpMessage& message) {
+    return new Tarvo::HttpExchange(message);
+}
