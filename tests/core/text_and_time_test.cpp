@@ -59,6 +59,15 @@ TEST_F(TimeUtilTest, StampsRoundHalvesToEvenAndStopAt32Bits) {
         EXPECT_EQ(GetTimeStamp(), midnight + stamp);
     }
     EXPECT_THROW(GetTimeStamp(GetDateTimeFromYYYYMMDD("20380120")), std::overflow_error);
+
+    for (const auto& [day, stamp] : {std::pair(2038y / 1 / 19, 2147472000LL),
+                                     {2040y / 2 / 29, 2214086400LL},
+                                     {2100y / 1 / 1, 4102444800LL}}) {
+        host.SetCalendar(std::chrono::sys_days(day) + 500ms);
+        EXPECT_EQ(GetTimeStamp64(), stamp);
+        EXPECT_EQ(GetYYYYMMDD(), DateTime::FromDate(day).ToString("yyyyMMdd"));
+    }
+    EXPECT_THROW(GetTimeStamp(), std::overflow_error);
 }
 
 TEST_F(TimeUtilTest, DaysAreThoseOfUtc) {

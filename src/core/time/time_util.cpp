@@ -54,6 +54,10 @@ int GetTimeStamp(const DateTime& date) {
     return WholeSeconds(date - UNIX_EPOCH);
 }
 
+int64_t GetTimeStamp64() {
+    return std::chrono::round<std::chrono::seconds>(DateTime::UtcNow() - UNIX_EPOCH).count();
+}
+
 double GetTimeStampMS() {
     return std::chrono::duration<double>(DateTime::UtcNow() - UNIX_EPOCH).count();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -8,7 +9,7 @@
 
 /// Time stamps, days and short texts for durations. Days are those of UTC. A time stamp counts
 /// whole seconds since UNIX_EPOCH, rounded half to even; a count of seconds that does not fit 32
-/// bits throws std::overflow_error.
+/// bits throws std::overflow_error, so the game's clocks read GetTimeStamp64.
 namespace Tarvo::TimeUtil {
 
 inline constexpr DateTime UNIX_EPOCH =
@@ -19,6 +20,8 @@ inline std::function<std::string(const std::string&)> localize;
 
 int GetTimeStamp();
 int GetTimeStamp(const DateTime& date);
+/// GetTimeStamp of now for any date: the same count, in 64 bits.
+int64_t GetTimeStamp64();
 /// Seconds with their fraction, despite the name.
 double GetTimeStampMS();
 DateTime ConvertTimeStampToDateTime(int seconds);

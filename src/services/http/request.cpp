@@ -71,7 +71,7 @@ void Request::Retry(bool forceRetry) {
     if (formData_ && error_ == HttpError::RequestTimeout && retryCount_ == 1) {
         formData_->AddField("FZE", 1)
             .AddField("FZERT", NumberText(static_cast<float>(reqTime_)))
-            .AddField("FZEUT", reqTimeUTC_);
+            .AddField("FZEUT", NumberText(reqTimeUTC_));
     }
     run_ = StartRoutine(ProcRequest(true));
 }
@@ -119,7 +119,7 @@ RoutineOf<std::optional<std::string>> Request::Attempt() {
         co_return TextOf(HttpError::Unknown);
     }
 
-    reqTimeUTC_ = TimeUtil::GetTimeStamp();
+    reqTimeUTC_ = TimeUtil::GetTimeStamp64();
     reqTime_ = Time::real();
     const WebForm* form =
         formData_ && responseType_ != ResponseType::Texture ? &*formData_ : nullptr;

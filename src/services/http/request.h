@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <variant>
 
 #include "engine/base/callback.h"
@@ -108,7 +109,7 @@ private:
     int reqId_ = 0;
     int retryCount_ = 0;
     int retryLimit_ = 3;
-    int reqTimeUTC_ = 0;
+    int64_t reqTimeUTC_ = 0;
     double reqTime_ = 0;
     HttpMethod method_ = HttpMethod::Get;
     bool secure_ = false;
