@@ -109,8 +109,12 @@ TEST(TimeTexts, Durations) {
     EXPECT_EQ(ConvertTime_HHMMSS(90061), "25:01:01");
     EXPECT_EQ(ConvertTime_HHMMSS(65.9F), "01:05");
     EXPECT_EQ(ConvertTime_HHMMSS(65, true), "00:01:05");
-    EXPECT_EQ(ConvertTime_HHMMSS(-61), "00:00");
+    EXPECT_EQ(ConvertTime_HHMMSS(-61), "-01:-01");
+    EXPECT_EQ(ConvertTime_HHMMSS(-3725), "-02:-05");
+    EXPECT_EQ(ConvertTime_HHMMSS(-3725, true), "-01:-02:-05");
+    EXPECT_EQ(ConvertTime_HHMMSS(0), "00:00");
     EXPECT_EQ(ConvertTime_HHMMSS(-5, false, false), "--:--");
+    EXPECT_EQ(ConvertTime_HHMMSS(-5, true, false), "--:--:--");
 
     localize = [](const std::string& key) { return key == "@hours" ? "{0} Std." : key; };
     EXPECT_EQ(ConvertTime_Short(3725, "", "@hours"), "1 Std.");

@@ -1,6 +1,5 @@
 #include "core/time/time_util.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -120,10 +119,10 @@ std::string ConvertTimeAgo(int seconds) {
 
 std::string ConvertTime_HHMMSS(int seconds, bool forceDisplayHours, bool forcePositive) {
     if (seconds < 0 && !forcePositive) return forceDisplayHours ? "--:--:--" : "--:--";
-    seconds = std::max(seconds, 0);
-    const bool showsHours = seconds >= HOUR || forceDisplayHours;
-    return Format(showsHours ? "{0:00}:{1:00}:{2:00}" : "{1:00}:{2:00}", seconds / HOUR,
-                  seconds % HOUR / MINUTE, seconds % MINUTE);
+    const int hours = seconds / HOUR;
+    const bool showsHours = hours > 0 || forceDisplayHours;
+    return Format(showsHours ? "{0:00}:{1:00}:{2:00}" : "{1:00}:{2:00}", hours,
+                  seconds / MINUTE % MINUTE, seconds % MINUTE);
 }
 
 std::string ConvertTime_HHMMSS(float seconds, bool forceDisplayHours) {

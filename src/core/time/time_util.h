@@ -49,7 +49,8 @@ std::string GetTimeZoneOffset();
 /// Such as " 2 minutes ago" or, for a negative time, " about 2 hours from now".
 std::string ConvertTimeAgo(int seconds);
 
-/// "01:05" or "01:02:05". A negative time reads as zero with `forcePositive`, else as dashes.
+/// "01:05" or "01:02:05". A negative time reads as dashes without `forcePositive`; with it, each
+/// part carries its own sign: -61 gives "-01:-01".
 std::string ConvertTime_HHMMSS(int seconds, bool forceDisplayHours = false,
                                bool forcePositive = true);
 std::string ConvertTime_HHMMSS(float seconds, bool forceDisplayHours = false);
