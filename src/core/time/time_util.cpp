@@ -81,8 +81,8 @@ DateTime GetDateTimeFromYYYYMMDD(std::string_view date) {
     return GetDateTime(date, "yyyyMMdd");
 }
 
-DateTime GetDateTime(std::string_view date, std::string_view format) {
-    if (const auto time = DateTime::TryParseExact(date, format)) return *time;
+DateTime GetDateTime(std::string_view date, std::string_view format, const Culture& culture) {
+    if (const auto time = DateTime::TryParseExact(date, format, culture)) return *time;
     throw FormatError(Format("\"{0}\" is not a date of the form {1}", date, format));
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/text/globalization.h"
 #include "core/time/date_time.h"
 
 /// Time stamps, days and short texts for durations. Days are those of UTC. A time stamp counts
@@ -30,9 +31,11 @@ int GetYYMMDD();
 int GetYYMMDD(int seconds);
 std::string GetYYYYMMDD();
 
-/// Both throw FormatError for a text that does not match.
+/// Both throw FormatError for a text that does not match. The names and designators of a format
+/// are those of the culture, by default the process's.
 DateTime GetDateTimeFromYYYYMMDD(std::string_view date);
-DateTime GetDateTime(std::string_view date, std::string_view format);
+DateTime GetDateTime(std::string_view date, std::string_view format,
+                     const Culture& culture = GlobalizationUtil::currentCulture);
 
 /// Midnight at the start of the day `offsetDay` days from today.
 DateTime GetDay(int offsetDay);
