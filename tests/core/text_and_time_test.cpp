@@ -98,6 +98,8 @@ TEST_F(TimeUtilTest, DateTextsReadEveryElementThatTheyWrite) {
         DateTime date;
     } roundTrips[] = {
         {"en_US", "MMMM d, yyyy h:mm tt", "March 5, 2027 3:04 PM", afternoon},
+        {"en_US", "dddd, MMMM d, yyyy", "Friday, March 5, 2027", at(2027y / 3 / 5, 0min)},
+        {"es_ES", "ddd d MMM", "mié 5 sept", at(1y / 9 / 5, 0min)},
         {"en_US", "dd MMM yy hh:mm:ss t", "05 Mar 27 03:04:00 P", afternoon},
         {"de_DE", "d. MMMM yyyy 'um' HH:mm \"Uhr\"", "5. März 2027 um 15:04 Uhr", afternoon},
         {"de_DE", "d. MMM", "5. Sept.", at(1y / 9 / 5, 0min)},
@@ -121,6 +123,7 @@ TEST_F(TimeUtilTest, DateTextsReadEveryElementThatTheyWrite) {
                                        {"15:04 AM", "HH:mm tt"},
                                        {"5. März", "d. MMM"},
                                        {"Mar 5", "MMMM d"},
+                                       {"Thu 5 Mar 2027", "ddd d MMM yyyy"},
                                        {"4:00 P", "h:mm tt"},
                                        {"'5", "'d"}}) {
         EXPECT_THROW(GetDateTime(text, format), FormatError) << text;

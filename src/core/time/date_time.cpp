@@ -30,14 +30,19 @@ constexpr DateTime EPOCH = DateTime::FromDate(1970y / 1 / 1, DateTimeKind::Utc);
 using Fields = std::array<int, FIELD_LETTERS.size()>;
 constexpr size_t YEAR = 0;
 constexpr size_t MONTH = 1;
+constexpr size_t DAY = 2;
 constexpr size_t HOUR = 3;
 
-using Names = std::array<std::string_view, 12>;
+using Months = std::array<std::string_view, 12>;
+/// From Sunday.
+using Weekdays = std::array<std::string_view, 7>;
 
 /// How a language writes the words of a date. The invariant culture writes English.
 struct DateNames {
-    Names months;
-    Names abbreviatedMonths;
+    Months months;
+    Months abbreviatedMonths;
+    Weekdays weekdays;
+    Weekdays abbreviatedWeekdays;
     std::string_view am;
     std::string_view pm;
 };
@@ -46,23 +51,35 @@ constexpr DateNames ENGLISH{
     {"January", "February", "March", "April", "May", "June", "July", "August", "September",
      "October", "November", "December"},
     {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"},
+    {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"},
+    {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"},
     "AM",
     "PM"};
-constexpr DateNames GERMAN{{"Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August",
-                            "September", "Oktober", "November", "Dezember"},
-                           {"Jan.", "Feb.", "März", "Apr.", "Mai", "Juni", "Juli", "Aug.", "Sept.",
-                            "Okt.", "Nov.", "Dez."},
-                           "AM",
-                           "PM"};
+constexpr DateNames GERMAN{
+    {"Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August", "September", "Oktober",
+     "November", "Dezember"},
+    {"Jan.", "Feb.", "März", "Apr.", "Mai", "Juni", "Juli", "Aug.", "Sept.", "Okt.", "Nov.",
+     "Dez."},
+    {"Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag"},
+    {"So.", "Mo.", "Di.", "Mi.", "Do.", "Fr.", "Sa."},
+    "AM",
+    "PM"};
 constexpr DateNames SPANISH{
     {"enero", "febrero", "marzo", "abril", "mayo", "junio", "julio", "agosto", "septiembre",
      "octubre", "noviembre", "diciembre"},
     {"ene", "feb", "mar", "abr", "may", "jun", "jul", "ago", "sept", "oct", "nov", "dic"},
+    {"domingo", "lunes", "martes", "miércoles", "jueves", "viernes", "sábado"},
+    {"dom", "lun", "mar", "mié", "jue", "vie", "sáb"},
     "a. m.",
     "p. m."};
-constexpr Names JAPANESE_MONTHS{"1月", "2月", "3月", "4月",  "5月",  "6月",
-                                "7月", "8月", "9月", "10月", "11月", "12月"};
-constexpr DateNames JAPANESE{JAPANESE_MONTHS, JAPANESE_MONTHS, "午前", "午後"};
+constexpr Months JAPANESE_MONTHS{"1月", "2月", "3月", "4月",  "5月",  "6月",
+                                 "7月", "8月", "9月", "10月", "11月", "12月"};
+constexpr DateNames JAPANESE{JAPANESE_MONTHS,
+                             JAPANESE_MONTHS,
+                             {"日曜日", "月曜日", "火曜日", "水曜日", "木曜日", "金曜日", "土曜日"},
+                             {"日", "月", "火", "水", "木", "金", "土"},
+                             "午前",
+                             "午後"};
 
 const DateNames& NamesOf(const Culture& culture) {
     const std::string_view language =
@@ -139,10 +156,19 @@ std::string Padded(int value, size_t width) {
     return fmt::format("{:0{}}", value, width);
 }
 
+/// 0 for Sunday.
+size_t WeekdayOf(const Fields& fields) {
+    return weekday(sys_days(year(fields[YEAR]) / fields[MONTH] / fields[DAY])).c_encoding();
+}
+
 std::string PieceText(const Piece& piece, const Fields& fields, const DateNames& names) {
     const int hour = fields[HOUR];
     switch (piece.letter) {
         case 0: return std::string(piece.literal);
+        case 'd':
+            if (piece.width < 3) break;
+            return std::string(
+                (piece.width == 3 ? names.abbreviatedWeekdays : names.weekdays)[WeekdayOf(fields)]);
         case 'y': return Padded(piece.width <= 2 ? fields[YEAR] % 100 : fields[YEAR], piece.width);
         case 'M':
             if (piece.width < 3) break;
@@ -161,6 +187,7 @@ struct Reading {
     Fields fields{1, 1, 1};
     std::optional<int> hour12;
     std::optional<bool> isPm;
+    std::optional<size_t> weekday;
 
     std::optional<DateTime> Date() const;
 };
@@ -173,7 +200,9 @@ std::optional<DateTime> Reading::Date() const {
     } else if (isPm && *isPm != (date[HOUR] >= 12)) {
         return std::nullopt;
     }
-    return FromFields(date);
+    const std::optional<DateTime> time = FromFields(date);
+    if (!time || (weekday && *weekday != WeekdayOf(date))) return std::nullopt;
+    return time;
 }
 
 std::optional<int> TakeNumber(std::string_view& text, const Piece& piece) {
@@ -218,6 +247,11 @@ bool TakePieceText(std::string_view& text, const Piece& piece, const DateNames& 
         const std::optional<size_t> found = TakeWord(text, designators);
         if (found) reading.isPm = *found == 1;
         return found.has_value();
+    }
+    if (piece.letter == 'd' && piece.width >= 3) {
+        reading.weekday =
+            TakeWord(text, piece.width == 3 ? names.abbreviatedWeekdays : names.weekdays);
+        return reading.weekday.has_value();
     }
     if (piece.letter == 'M' && piece.width >= 3) {
         const std::optional<size_t> month =

@@ -46,9 +46,10 @@ struct DateTime {
 
     /// In a pattern, runs of y, M, d, H, m and s are the year down to the second, at least as wide
     /// as the run ("y" and "yy" drop the century), and a run of f is that many fraction digits.
-    /// "MMM" and "MMMM" are the culture's short and full month names, "h" and "hh" the hour of the
-    /// 12-hour clock, "t" and "tt" the first letter and the whole of its designator. Text in
-    /// quotes, and a character after a backslash, stand as they are.
+    /// "MMM" and "MMMM" are the culture's short and full month names, "ddd" and "dddd" those of the
+    /// weekday (which a text that is read must agree with), "h" and "hh" the hour of the 12-hour
+    /// clock, and "t" and "tt" the first letter and the whole of its designator. Text in quotes,
+    /// and a character after a backslash, stand as they are.
     std::string ToString(std::string_view pattern = "MM/dd/yyyy HH:mm:ss",
                          const Culture& culture = Culture::Invariant()) const;
     /// "2026-12-18T09:30:00.0000000", then "Z" for UTC or the offset for a local time.
