@@ -99,7 +99,7 @@ private:
     bool ProcError(std::string_view errorText);
     void ProcParseError();
     void LogWarning(std::string_view step) const;
-    void RecordLatency(int serverTime = 0) const;
+    void RecordLatency(int64_t serverTime = 0) const;
     template <class Value>
     void Succeed(const Value& value);
     void Fail(HttpError error);

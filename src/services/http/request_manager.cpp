@@ -63,7 +63,7 @@ Request& RequestManager::GetAssetArchive(std::string url, int version, Request::
 }
 
 void RequestManager::AddLatency(std::string url, int64_t reqTimeUTC, float seconds,
-                                int serverTime) {
+                                int64_t serverTime) {
     if (!useRecordRTT) return;
     latencyList_.push_back(
         {std::move(url), reqTimeUTC, serverTime, static_cast<int>(std::floor(seconds * 1000))});
