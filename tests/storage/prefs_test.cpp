@@ -130,10 +130,12 @@ TEST_F(PrefsTest, AddingKeepsItemsUniqueUnlessToldOtherwise) {
     EXPECT_THAT(AddArray("b", true), SizeIs(2));
 }
 
-TEST_F(PrefsTest, AnOverlongItemIsRefusedAndCostsNothing) {
+TEST_F(PrefsTest, AnOverlongItemIsRefusedWithOneLineAndCostsNothing) {
     const std::string longest(255, 'x');
     AddArray("a", longest);
-    EXPECT_THROW(AddArray("a", longest + "x"), std::length_error);
+    EXPECT_THAT(AddArray("a", longest + "x"), ElementsAre(longest));
+    SetArray<std::string>("a", {"b", longest + "x"});
+    EXPECT_THAT(log.TakeErrors(), SizeIs(2));
     EXPECT_THAT(GetArray<std::string>("a"), ElementsAre(longest));
 }
 

@@ -1,4 +1,7 @@
+#include <limits>
+
 #include "core/time/time_util.h"
+#include "storage/game/bounded.h"
 #include "storage/game/capped_sum.h"
 #include "storage/game/game_data.h"
 #include "storage/prefs/encrypted_prefs.h"
@@ -46,7 +49,7 @@ bool IsWithinPause(std::string_view key, int seconds) {
 
 }  // namespace
 
-void GameData::InitNoAds() {
+void GameData::Init_Flag() {
     const GameSettings& settings = GameSettings::instance();
     noAds_.Init(false, "_NO_ADS", SafeData::SyncMode::Normal);
     SetInt(INTERSTITIAL_COUNT_KEY, settings.interstitialInitialCount);
@@ -143,8 +146,11 @@ bool GameData::CanShowCrossPromotion(std::string_view location) const {
            GetCrossPromotionCount(location) > 0;
 }
 
+/// A count below 0 would hold back the product for as many videos, so it reads as 0.
 int GameData::GetRewardAdViewCount(int id) const {
-    return GetInt(AdViewKey(id));
+    const std::string key = AdViewKey(id);
+    const int count = GetInt(key);
+    return count < 0 ? SetInt(key, Bounded(key, count, 0, std::numeric_limits<int>::max())) : count;
 }
 
 int GameData::IncrRewardAdViewCount(int id) {
