@@ -44,7 +44,7 @@ std::string TutorialKey(std::string_view flag) {
 /// Whether fewer than `seconds` have passed since the time stamp under `key`.
 bool IsWithinPause(std::string_view key, int seconds) {
     const int64_t since = EncryptedPrefs::GetTimeStamp(key, -1);
-    return since >= 0 && seconds > 0 && TimeUtil::GetTimeStamp64() < since + seconds;
+    return since >= 0 && seconds > 0 && TimeUtil::GetTimeStamp64() - since < seconds;
 }
 
 }  // namespace
