@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "core/text/strings.h"
 #include "engine/base/files.h"
 #include "services/analytics/analytic_control.h"
@@ -5,6 +7,7 @@
 #include "services/analytics/firebase_impl.h"
 #include "services/analytics/multi_analytics_impl.h"
 #include "services/rate/rate_control.h"
+#include "storage/prefs/encrypted_prefs.h"
 #include "support/engine_test.h"
 
 namespace Tarvo {
@@ -118,6 +121,10 @@ TEST_F(RateTest, RulesCountTheirEvaluationsUntilANewBuild) {
     RateControl::Init(13);
     EXPECT_THAT(AskFourTimes(RatePromptRepeatType::Rated, later),
                 ElementsAre(true, false, false, true));
+
+    // A count stored at its limit stays there rather than wrapping below the rule.
+    EncryptedPrefs::SetInt("_RATE_CHECK_COUNT", std::numeric_limits<int>::max());
+    EXPECT_THAT(AskFourTimes(RatePromptRepeatType::Once, {third}), testing::Each(true));
 }
 
 TEST_F(RateTest, TheLaunchTimeOfABuildCountsAcross2038) {

@@ -2,6 +2,7 @@
 
 #include "core/device/engine_util.h"
 #include "core/time/time_util.h"
+#include "storage/game/capped_sum.h"
 #include "storage/prefs/encrypted_prefs.h"
 #include "storage/prefs/stored_time_stamp.h"
 
@@ -42,7 +43,7 @@ bool RateControl::ShouldPrompt(RatePromptType promptType, RatePromptRepeatType r
 bool RateControl::Passes(const RatePromptRule& rule, bool restartsOnPass) {
     if (rule.condition == RateCondition::LaunchTime) return timeSinceFirstLaunch() >= rule.amount;
     if (rule.condition == RateCondition::Count) {
-        const bool passes = SetInt(CHECK_COUNT, GetInt(CHECK_COUNT) + 1) >= rule.amount;
+        const bool passes = SetInt(CHECK_COUNT, CappedSum(GetInt(CHECK_COUNT), 1)) >= rule.amount;
         if (passes && restartsOnPass) SetInt(CHECK_COUNT, 0);
         return passes;
     }
