@@ -36,11 +36,11 @@ TEST_F(LaunchTest, WhereConsentIsAskedItCanBeRefusedAndGivenLater) {
     Click("btnGX_N");
     WaitForButton("btnPlay");
     EXPECT_THAT(VisibleLabels(), Contains("Rezepte"));
-    EXPECT_EQ(driver.host().ads().consent(), false);
+    EXPECT_THAT(driver.host().ads().mediation().calls(), Contains("SetConsent(false)"));
 
     UINavigationController::instance()->PushPanel(PanelType::PRIVACY_POLICY);
     Click("btnAgree");
-    EXPECT_EQ(driver.host().ads().consent(), true);
+    EXPECT_THAT(driver.host().ads().mediation().calls(), Contains("SetConsent(true)"));
     EXPECT_TRUE(CanClick("btnWithdraw"));
 }
 
