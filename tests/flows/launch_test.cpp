@@ -21,6 +21,8 @@ TEST_F(LaunchTest, ANewPlayerPassesOneConsentButtonOnTheWayToTheTitle) {
     Click("btnXX_Y");
     WaitForButton("btnPlay");
     EXPECT_EQ(Scenes::activeName(), "Title");
+    EXPECT_THAT(driver.host().device().cloudEnvironments, ElementsAre("production", "production"))
+        << "one for each scene";
     EXPECT_TRUE(AdControl::GetGDPRConsent());
     EXPECT_TRUE(GameData::instance().IsAgreementShow());
     for (const char* event : {"SPLASH0_START", "SPLASH1_END", "first_agree", "SPLASH2_END"}) {

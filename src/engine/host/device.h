@@ -93,6 +93,11 @@ public:
     /// Calls `onAnswer` now or in a later frame; returns false instead where there is no such id.
     virtual bool RequestAdvertisingId(std::function<void(const AdvertisingId&)> onAnswer) = 0;
 
+    /// Starts the cloud services of the named environment, such as "production", and calls
+    /// `onDone` once they have started or failed to: nothing depends on which.
+    virtual void InitializeCloudServices(const std::string& environment,
+                                         std::function<void()> onDone) = 0;
+
     virtual void OpenUrl(const std::string& url) = 0;
     virtual void SetClipboard(const std::string& text) = 0;
 

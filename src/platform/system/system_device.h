@@ -10,6 +10,11 @@ public:
     SystemDevice();
 
     const DeviceFacts& facts() const override { return facts_; }
+    /// There are none here, so they answer at once.
+    void InitializeCloudServices(const std::string& /*environment*/,
+                                 std::function<void()> onDone) override {
+        onDone();
+    }
     MemoryUsage memoryUsage() const override;
     void ReleaseFreeMemory() override;
     ProgramOutput RunProgram(const std::string& program,
