@@ -53,9 +53,21 @@ struct Notification {
     std::chrono::milliseconds delay{};
     std::string title;
     std::string message;
-    std::string icon;
+    /// What a status bar shows of it as it arrives.
+    std::string tickerText;
+    bool sound = true;
+    /// Empty for the system's own sound.
+    std::string soundName;
+    bool vibrate = true;
+    bool lights = true;
+    /// Empty for none.
+    std::string largeIcon;
+    std::string smallIcon;
     /// The accent colour as 0xRRGGBB.
     int color = 0;
+    /// The application that it opens.
+    std::string applicationId;
+    std::string channel;
 };
 
 /// The memory that the process holds, in bytes.
@@ -106,9 +118,14 @@ public:
     /// In units of gravity; about (0, -1, 0) for an upright device at rest.
     virtual Vec3 acceleration() const = 0;
 
+    /// The class by which the notifications are reached; any other throws, as a missing class does.
+    static constexpr const char* NOTIFICATION_MANAGER =
+        "tarvo.notifications.LocalNotificationManager";
+
     /// Replaces a waiting notification of the same id.
-    virtual void ScheduleNotification(const Notification& notification) = 0;
-    virtual void CancelNotifications() = 0;
+    virtual void ScheduleNotification(const std::string& managerClass,
+                                      const Notification& notification) = 0;
+    virtual void CancelNotifications(const std::string& managerClass) = 0;
 
     /// Runs a program, without a shell, to its end. Throws when it cannot be started.
     virtual ProgramOutput RunProgram(const std::string& program,

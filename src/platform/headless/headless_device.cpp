@@ -21,7 +21,9 @@ void HeadlessDevice::InitializeCloudServices(const std::string& environment,
     heldCloudAnswers.push_back(std::move(onDone));
 }
 
-void HeadlessDevice::ScheduleNotification(const Notification& notification) {
+void HeadlessDevice::ScheduleNotification(const std::string& managerClass,
+                                          const Notification& notification) {
+    FindNotificationManager(managerClass);
     std::erase_if(notifications, [&](const auto& other) { return other.id == notification.id; });
     notifications.push_back(notification);
 }

@@ -46,8 +46,12 @@ public:
     void Vibrate(VibrationStyle style) override { Note(vibrations, style); }
     void CancelVibration() override { vibrations.clear(); }
     Vec3 acceleration() const override { return accelerometer; }
-    void ScheduleNotification(const Notification& notification) override;
-    void CancelNotifications() override { notifications.clear(); }
+    void ScheduleNotification(const std::string& managerClass,
+                              const Notification& notification) override;
+    void CancelNotifications(const std::string& managerClass) override {
+        FindNotificationManager(managerClass);
+        notifications.clear();
+    }
 };
 
 }  // namespace Tarvo

@@ -1,6 +1,7 @@
 #include "platform/system/system_device.h"
 
 #include <fstream>
+#include <stdexcept>
 
 #include <malloc.h>
 #include <sys/utsname.h>
@@ -31,6 +32,12 @@ MemoryUsage SystemDevice::memoryUsage() const {
     return {.resident = residentPages * std::uint64_t(sysconf(_SC_PAGESIZE)),
             .heapUsed = heap.uordblks + heap.hblkhd,
             .heapReserved = heap.arena + heap.hblkhd};
+}
+
+void SystemDevice::FindNotificationManager(const std::string& managerClass) {
+    if (managerClass != NOTIFICATION_MANAGER) {
+        throw std::runtime_error("No class " + managerClass + " is known");
+    }
 }
 
 void SystemDevice::ReleaseFreeMemory() {

@@ -20,6 +20,10 @@ public:
     ProgramOutput RunProgram(const std::string& program,
                              const std::vector<std::string>& arguments) override;
 
+protected:
+    /// Throws unless `managerClass` is the one that the notifications are reached by.
+    static void FindNotificationManager(const std::string& managerClass);
+
 private:
     DeviceFacts facts_;
 };
