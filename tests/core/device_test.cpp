@@ -83,6 +83,16 @@ TEST_F(DeviceTest, StorePagesCarryTheEscapedId) {
                                                       "https://store.example/a.b_c%26d%20%C3%A9"));
 }
 
+TEST_F(DeviceTest, TheActivityKnowsItsPackageAndFailsWhereItHasNoAnswer) {
+    const std::string& application = host.device().facts().applicationId;
+    const std::unique_ptr<BridgeObject> activity = GetCurrentActivity();
+    EXPECT_EQ(GetPackageName(activity.get()), application);
+    EXPECT_EQ(GetApplicationContext()->CallText("getPackageName"), application);
+    EXPECT_EQ(GetApplicationID(), application);
+    EXPECT_THROW(GetPackageManager(activity.get())->CallText("getPackageName"), std::runtime_error);
+    EXPECT_THROW(activity->CallObject("getContentResolver"), std::runtime_error);
+}
+
 TEST_F(DeviceTest, WhoWaitsForTheCloudServicesGoesOnOnceTheyAnswer) {
     host.device().holdsCloudServices = true;
     int answers = 0;

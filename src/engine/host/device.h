@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/host/bridge_object.h"
 #include "engine/math/vector.h"
 
 namespace Tarvo {
@@ -89,6 +90,8 @@ public:
     virtual ~Device() = default;
 
     virtual const DeviceFacts& facts() const = 0;
+    /// The running activity of the application framework.
+    virtual std::unique_ptr<BridgeObject> CurrentActivity() = 0;
     virtual DeviceLocale locale() const = 0;
     /// A zone name such as "Asia/Seoul"; empty when it is not known.
     virtual std::string timeZoneId() const = 0;

@@ -7,6 +7,7 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include "platform/stand_ins/process_activity.h"
 #include "platform/system/build_info.h"
 #include "platform/system/process.h"
 
@@ -22,6 +23,10 @@ SystemDevice::SystemDevice() {
               .platform = system.sysname,
               .model = system.machine,
               .name = system.nodename};
+}
+
+std::unique_ptr<BridgeObject> SystemDevice::CurrentActivity() {
+    return std::make_unique<ProcessActivity>(facts_.applicationId);
 }
 
 MemoryUsage SystemDevice::memoryUsage() const {

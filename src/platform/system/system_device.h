@@ -10,6 +10,7 @@ public:
     SystemDevice();
 
     const DeviceFacts& facts() const override { return facts_; }
+    std::unique_ptr<BridgeObject> CurrentActivity() override;
     /// There are none here, so they answer at once.
     void InitializeCloudServices(const std::string& /*environment*/,
                                  std::function<void()> onDone) override {
