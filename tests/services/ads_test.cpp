@@ -220,10 +220,17 @@ TEST_F(AdsTest, TheBannerWaitsForItsMomentAndStaysAwayWhenHidden) {
     RunFrames(3);
     EXPECT_EQ(Card(), nullptr) << "It was hidden while it loaded";
 
+    AdControl::ShowBanner(false);
+    RunFrames();
+    ASSERT_TRUE(AdControl::isVisibleBanner());
     AdControl::SetNoAdsPurchased(true);
+    EXPECT_EQ(Card(), nullptr);
     AdControl::ShowBanner(false);
     RunFrames(3);
     EXPECT_FALSE(AdControl::isVisibleBanner());
+    Show(AdFormat::Rewarded);
+    RunFrames();
+    EXPECT_NE(Card(), nullptr) << "The full-screen ads are still served";
 }
 
 TEST_F(AdsTest, TheSimulatedServiceSucceedsAfterHalfASecondWhileTimeStands) {
