@@ -6,7 +6,7 @@
 #include <SDL.h>
 
 #include "engine/engine.h"
-#include "platform/desktop/mixer_audio_device.h"
+#include "platform/system/environment.h"
 
 namespace Tarvo {
 namespace {
@@ -29,7 +29,7 @@ std::uint64_t FreshSeed() {
 DesktopHost::DesktopHost(const GameOptions& options)
     : SystemHost(options.dataFolder, options.seed.value_or(FreshSeed())),
       window_(assetFolder() / "icon.png"),
-      audio_(OpenMixerAudioDevice()) {
+      audio_(Environment::ModuleFolder() / "audio.so") {
     AnnounceDamagedProgress();
 }
 

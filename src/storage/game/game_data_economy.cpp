@@ -21,17 +21,19 @@ constexpr std::string_view NEW_CHEFS_KEY = "_NEW_CHEFS";
 
 }  // namespace
 
-void GameData::InitStocks() {
-    const GameSettings& settings = GameSettings::instance();
+void GameData::Init_Money() {
     AddStock(coin, DataKey::COIN, "_COIN", 0);
+    // Whether a chef can be bought is left to the next change: the chefs are not loaded yet.
+    if (ApplyQueue(stocks_.at(coin))) ResetChefUnlockPrice();
+}
+
+void GameData::Init_Item() {
+    const GameSettings& settings = GameSettings::instance();
     AddStock(bomb, DataKey::ITEM_BOMB, "_ITEM_BOMB", settings.initialItemBomb);
     // These two keys are crossed in every player's store, so they have to stay crossed.
     AddStock(levelUp, DataKey::ITEM_LEVEL_UP, "_ITEM_SHUFFLE", settings.initialItemLevelUp);
     AddStock(shuffle, DataKey::ITEM_SHUFFLE, "_ITEM_LEVEL_UP", settings.initialItemShuffle);
     AddStock(doubleScore, DataKey::ITEM_DOUBLE_SCORE, "_ITEM_DOUBLE_SCORE", 0);
-
-    // Whether a chef can be bought is left to the next change: the chefs are not loaded yet.
-    if (ApplyQueue(stocks_.at(coin))) ResetChefUnlockPrice();
     ApplyItemQueue();
 }
 
@@ -137,7 +139,7 @@ bool GameData::ApplyQueue(Stock& stock) {
     return true;
 }
 
-void GameData::InitChefs() {
+void GameData::Init_Unit() {
     const std::vector<int>& initialChefs = GameSettings::instance().initialChefs;
     chefs_ = EncryptedPrefs::GetArray(CHEFS_KEY, initialChefs);
     // A damaged list reads as empty, and the kitchen cannot do without a chef.

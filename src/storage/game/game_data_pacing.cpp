@@ -45,7 +45,7 @@ bool IsWithinPause(std::string_view key, int seconds) {
 
 }  // namespace
 
-void GameData::InitNoAds() {
+void GameData::Init_Flag() {
     const GameSettings& settings = GameSettings::instance();
     noAds_.Init(false, "_NO_ADS", SafeData::SyncMode::Normal);
     SetInt(INTERSTITIAL_COUNT_KEY, settings.interstitialInitialCount);

@@ -23,7 +23,7 @@ std::string UnitCountKey(int level) {
 
 }  // namespace
 
-void GameData::InitProgress() {
+void GameData::Init_Play() {
     using enum SafeData::SyncMode;
     lastPlayedGoal_.Init(-1, "_LAST_PLAYED_GOAL", Normal);
     lastClearedGoal_.Init(-1, "_LAST_CLEARED_GOAL", Normal);
