@@ -35,6 +35,15 @@ TEST_F(LaunchTest, ANewPlayerAgreesByEitherWayOutOfTheNoticeOnTheWayToTheTitle) 
     EXPECT_TRUE(Engine::isQuitting());
 }
 
+TEST_F(LaunchTest, AScenePlaysOnlyOnceTheCloudServicesHaveAnswered) {
+    HeadlessDevice& device = driver.host().device();
+    device.holdsCloudServices = true;
+    GoToTitle();
+    EXPECT_EQ(AdControl::reqCountRewardVideo(), 0) << "The title preloads its ads as it wakes";
+    for (const auto& answer : std::exchange(device.heldCloudAnswers, {})) answer();
+    EXPECT_EQ(AdControl::reqCountRewardVideo(), 1);
+}
+
 TEST_F(LaunchTest, WhereConsentIsAskedItCanBeRefusedAndGivenLater) {
     driver.host().device().userLocale = {"de", "DE"};
     Click("btnGX_N");
