@@ -51,13 +51,16 @@ TEST_F(AdsTest, WithoutAServiceOrANetworkEveryRequestFailsAtOnce) {
     EXPECT_FALSE(AdControl::CanShowInterstitial());
     Start();
     EXPECT_FALSE(AdControl::GetGDPRConsent());
+    host.ads().script.loadSeconds = 1;
+    Show(AdFormat::Rewarded);
 
     host.device().online = false;
     AdControl::FetchAll();
     Show(AdFormat::Rewarded);
     Show(AdFormat::Interstitial);
     EXPECT_THAT(results, ElementsAre(false, false, false));
-    EXPECT_EQ(AdControl::reqCountRewardVideo(), 0);
+    EXPECT_EQ(AdControl::reqCountRewardVideo(), 1) << "Only the request made online";
+    EXPECT_EQ(AdControl::reqCountInterstitial(), 0);
 }
 
 TEST_F(AdsTest, EveryOutcomeCompletesOnceAndFetchesTheNextAd) {

@@ -130,15 +130,19 @@ void AdServiceAdmob::OnBannerFailedToLoad() {
 
 // ---- Both full-screen formats
 
-void AdServiceAdmob::Request(FullScreenSlot& slot, Callback<bool> onComplete, int timeout,
+bool AdServiceAdmob::Request(FullScreenSlot& slot, Callback<bool> onComplete, int timeout,
                              void (AdServiceAdmob::*fetchNext)()) {
     slot.loadTimeout = timeout;
     slot.isRequestTimeout = false;
-    if (!available()) return onComplete(false);
+    if (!available()) {
+        onComplete(false);
+        return false;
+    }
     slot.onClose = {this, [this, onComplete = std::move(onComplete), fetchNext](bool success) {
                         Guarded([&] { onComplete(success); });
                         (this->*fetchNext)();
                     }};
+    return true;
 }
 
 std::optional<AdState> AdServiceAdmob::TakeState(FullScreenSlot& slot) {
@@ -181,8 +185,10 @@ void AdServiceAdmob::CallResult(FullScreenSlot& slot, bool success) {
 // ---- Interstitial
 
 void AdServiceAdmob::ShowInterstitial(Callback<bool> onComplete, int timeout) {
-    Request(interstitial_, std::move(onComplete), timeout, &AdServiceAdmob::FetchInterstitial);
-    if (!interstitial_.onClose) return;
+    if (!Request(interstitial_, std::move(onComplete), timeout,
+                 &AdServiceAdmob::FetchInterstitial)) {
+        return;
+    }
     if (IsLoadedInterstitial()) {
         if (!interstitial_.task.Running()) {
             Log::Warning("[TARVO::AdServiceAdmob] ++ShowInterstitial:: interstitialTask == null");
@@ -270,8 +276,7 @@ void AdServiceAdmob::CallInterstitialResult(bool success) {
 // ---- Rewarded video
 
 void AdServiceAdmob::ShowRewardVideo(Callback<bool> onComplete, int timeout) {
-    Request(video_, std::move(onComplete), timeout, &AdServiceAdmob::FetchRewardVideo);
-    if (!video_.onClose) return;
+    if (!Request(video_, std::move(onComplete), timeout, &AdServiceAdmob::FetchRewardVideo)) return;
     if (IsLoadedVideo()) {
         if (!video_.task.Running()) {
             Log::Warning("[TARVO::AdServiceAdmob] ++ShowRewardVideo:: videoTask == null");

@@ -102,8 +102,9 @@ private:
     void StartCheckRewardEvent();
     Routine DoCheckRewardEvent();
 
-    /// Starts a request for the format's ad. The completion runs `onComplete`, then `fetchNext`.
-    void Request(FullScreenSlot& slot, Callback<bool> onComplete, int timeout,
+    /// Makes `onComplete` the format's pending completion, which then runs `fetchNext`, or fails it
+    /// at once where no ad can be had; the answer tells which.
+    bool Request(FullScreenSlot& slot, Callback<bool> onComplete, int timeout,
                  void (AdServiceAdmob::*fetchNext)());
     /// Takes the first queued event, which ends the time-out watch.
     static std::optional<AdControl::AdState> TakeState(FullScreenSlot& slot);
