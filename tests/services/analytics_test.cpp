@@ -14,6 +14,7 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::SizeIs;
+using testing::StartsWith;
 
 class AnalyticsTest : public EngineTest {
 protected:
@@ -65,6 +66,9 @@ TEST_F(AnalyticsTest, EventsKeepTheirNamesAndTheOrderOfTheirParameters) {
         report();
         EXPECT_THAT(Records().back(), EndsWith(ending));
     }
+    host.SetCalendar(std::chrono::sys_days(std::chrono::year(2100) / 1 / 1));
+    ReportUse("coin", 50);
+    EXPECT_THAT(Records().back(), StartsWith(R"({"time":4102444800,"event":"USE")"));
 }
 
 TEST_F(AnalyticsTest, AReportFansOutToTheProvidersThatAreReady) {
@@ -139,6 +143,21 @@ TEST_F(RateTest, RulesCountTheirEvaluationsUntilANewBuild) {
     RateControl::Init(13);
     EXPECT_THAT(AskFourTimes(RatePromptRepeatType::Rated, later),
                 ElementsAre(true, false, false, true));
+}
+
+TEST_F(RateTest, TheLaunchTimeOfABuildCountsAcross2038) {
+    const RatePromptRule aDay{RateCondition::LaunchTime, 24 * 60 * 60};
+    host.SetCalendar(std::chrono::sys_days(std::chrono::year(2038) / 1 / 18));
+    RateControl::Init(12);
+    host.AdvanceCalendar(aDay.amount - 1);
+    EXPECT_FALSE(RateControl::ShouldPrompt(RatePromptType::ConditionPassed,
+                                           RatePromptRepeatType::Rated, {aDay}));
+    host.AdvanceCalendar(1);
+    EXPECT_TRUE(RateControl::ShouldPrompt(RatePromptType::ConditionPassed,
+                                          RatePromptRepeatType::Rated, {aDay}));
+    const int64_t eightyYears = int64_t{aDay.amount} * 365 * 80;
+    host.AdvanceCalendar(static_cast<double>(eightyYears));
+    EXPECT_EQ(RateControl::timeSinceFirstLaunch(), aDay.amount + eightyYears);
 }
 
 }  // namespace

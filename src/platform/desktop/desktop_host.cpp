@@ -40,7 +40,9 @@ void DesktopHost::AnnounceDamagedProgress() {
         Device::NOTIFICATION_MANAGER,
         {.id = DAMAGE_NOTIFICATION,
          .title = "Your saved progress was damaged",
-         .message = "The game starts afresh. The old file is kept as " + file->string()});
+         .message = "What could still be read of it, and the last good copy for the rest, was put "
+                    "back. The damaged file is kept as " +
+                    file->string()});
     device_.ShowDueNotifications();
 }
 
