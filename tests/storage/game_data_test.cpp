@@ -308,6 +308,24 @@ TEST_F(GameDataTest, InterstitialsWaitForStagesAndForTime) {
     EXPECT_FALSE(data().CanShowInterstitial(false));
 }
 
+TEST_F(GameDataTest, PausesBegunBefore2038HoldAfterIt) {
+    using std::chrono::seconds;
+    data().SetTutorialFlag(AnalyticHelper::TutorialTypes::first_clear_256);
+    for (const int64_t start : {int64_t{INT32_MAX} - 30, int64_t{4102444000}}) {
+        host.SetCalendar(std::chrono::system_clock::time_point(seconds(start)));
+        data().ResetInterstitial(0);
+        data().ResetReviewWaitCount();
+        host.AdvanceCalendar(89);
+        EXPECT_FALSE(data().CanShowInterstitial(true)) << start;
+        host.AdvanceCalendar(1);
+        EXPECT_TRUE(data().CanShowInterstitial(true)) << start;
+        EXPECT_FALSE(data().CanShowReview(AnalyticHelper::ReviewLocations::ingame)) << start;
+        host.AdvanceCalendar(10800 - 90);
+        EXPECT_TRUE(data().CanShowReview(AnalyticHelper::ReviewLocations::ingame)) << start;
+        SetInt("_REVIEW_EX_FIRST_CLEAR_256", 0);
+    }
+}
+
 TEST_F(GameDataTest, ReviewPromptsAreRare) {
     using enum AnalyticHelper::ReviewLocations;
     std::vector<int> levels;

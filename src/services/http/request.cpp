@@ -82,7 +82,7 @@ void Request::Retry(bool forceRetry) {
     if (formData_ && error_ == HttpError::RequestTimeout && retryCount_ == 1) {
         formData_->AddField("FZE", 1)
             .AddField("FZERT", NumberText(static_cast<float>(reqTime_)))
-            .AddField("FZEUT", reqTimeUTC_);
+            .AddField("FZEUT", NumberText(reqTimeUTC_));
     }
     run_ = StartRoutine(ProcRequest(true));
 }
@@ -126,7 +126,7 @@ RoutineOf<std::optional<std::string>> Request::Attempt() {
     }
 
     isFontBundle_ = url_.find("/font/") != url_.npos;
-    reqTimeUTC_ = TimeUtil::GetTimeStamp();
+    reqTimeUTC_ = TimeUtil::GetTimeStamp64();
     reqTime_ = Time::real();
     const WebForm* form =
         formData_ && responseType_ != ResponseType::Texture ? &*formData_ : nullptr;
@@ -183,7 +183,7 @@ Routine Request::ProcJson(std::string text) {
     if (!answer) co_return ProcParseError();
 
     co_await EndOfFrame();
-    RecordLatency(TryParse<int>(EntryText(*answer, "_tm")).value_or(0));
+    RecordLatency(TryParse<int64_t>(EntryText(*answer, "_tm")).value_or(0));
     const std::string refusal = EntryText(*answer, "error");
     if (refusal.empty()) {
         Succeed(*answer);
@@ -220,7 +220,7 @@ void Request::LogWarning(std::string_view step) const {
     Log::Warning("[TARVO::Request] {}(id={}):: url = {}", step, reqId_, url_);
 }
 
-void Request::RecordLatency(int serverTime) const {
+void Request::RecordLatency(int64_t serverTime) const {
     RequestManager::AddLatency(url_, reqTimeUTC_, static_cast<float>(Time::real() - reqTime_),
                                serverTime);
 }

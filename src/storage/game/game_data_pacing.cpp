@@ -5,6 +5,7 @@
 #include "storage/game/capped_sum.h"
 #include "storage/game/game_data.h"
 #include "storage/prefs/encrypted_prefs.h"
+#include "storage/prefs/stored_time_stamp.h"
 #include "storage/settings/game_settings.h"
 
 namespace Tarvo {
@@ -42,8 +43,8 @@ std::string TutorialKey(std::string_view flag) {
 
 /// Whether fewer than `seconds` have passed since the time stamp under `key`.
 bool IsWithinPause(std::string_view key, int seconds) {
-    const int64_t since = GetInt(key, -1);
-    return since >= 0 && seconds > 0 && TimeUtil::GetTimeStamp() < since + seconds;
+    const int64_t since = EncryptedPrefs::GetTimeStamp(key, -1);
+    return since >= 0 && seconds > 0 && TimeUtil::GetTimeStamp64() - since < seconds;
 }
 
 }  // namespace
@@ -66,7 +67,7 @@ int GameData::IncrInterstitialCount() {
 
 void GameData::ResetInterstitial(int count) {
     SetInt(INTERSTITIAL_COUNT_KEY, count);
-    SetInt(INTERSTITIAL_TIME_KEY, TimeUtil::GetTimeStamp());
+    EncryptedPrefs::SetTimeStamp(INTERSTITIAL_TIME_KEY, TimeUtil::GetTimeStamp64());
     interstitialFailureCount_.Reset(0);
 }
 
@@ -100,7 +101,7 @@ void GameData::IncrReviewWaitCount() {
 
 void GameData::ResetReviewWaitCount() {
     SetInt(REVIEW_COUNT_KEY, 0);
-    SetInt(REVIEW_TIME_KEY, TimeUtil::GetTimeStamp());
+    EncryptedPrefs::SetTimeStamp(REVIEW_TIME_KEY, TimeUtil::GetTimeStamp64());
 }
 
 bool GameData::IsReviewPaused() const {
