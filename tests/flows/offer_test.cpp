@@ -141,13 +141,13 @@ TEST_F(OfferTest, TheFreeFaceReplacesThePriceOnlyWhenThereIsNone) {
     EXPECT_THAT(VisibleLabels(), Contains("1,500"));
 }
 
-TEST_F(OfferTest, APriceOfSeveralVideosCountsDownToZero) {
+TEST_F(OfferTest, APriceOfSeveralVideosCountsDownAndOnPastZero) {
     OpenOffer({MoneyType::ad, 2});
     LabelWidget& count = Builder(*offer).Badge("", {});
     offer.As<WidgetProductBuyAd>()->lblCount = count;
     for (const auto& [outcome, remaining] : {std::pair("click unpaid failed;", "1"),
                                              {"click paid done;", "0"},
-                                             {"click paid done;", "0"}}) {
+                                             {"click paid done;", "-1"}}) {
         Click("btnBuy");
         WatchVideo();
         ExpectBackAtCounter();

@@ -299,30 +299,35 @@ TEST_F(DamagedStoreTest, AMissingFileIsTakenFromTheCopy) {
     EXPECT_TRUE(store.HasKey(Key(0)));
 }
 
-TEST_F(PreferenceStoreTest, TheCopyIsTheStoreAsItWasLastOpenedOrClosed) {
+TEST_F(PreferenceStoreTest, TheCopyIsTheStoreAsItWasFirstCommittedOrClosed) {
     const fs::path copy = folder.path() / "prefs.db.backup";
     {
         auto store = Open();
-        EXPECT_TRUE(PreferenceFile::ReadCopy(copy).empty());
+        EXPECT_FALSE(fs::exists(copy));
         store.SetInt("coins", 5);
         store.Commit();
-        EXPECT_TRUE(PreferenceFile::ReadCopy(copy).empty());
+        EXPECT_EQ(PreferenceFile::ReadCopy(copy), PreferenceMap({{"coins", 5}}));
+        store.SetInt("coins", 6);
+        store.Commit();
+        EXPECT_EQ(PreferenceFile::ReadCopy(copy), PreferenceMap({{"coins", 5}}));
     }
-    EXPECT_EQ(PreferenceFile::ReadCopy(copy), PreferenceMap({{"coins", 5}}));
+    EXPECT_EQ(PreferenceFile::ReadCopy(copy), PreferenceMap({{"coins", 6}}));
 
     // A copy that a crash cut short is never taken up.
     std::ofstream(copy.string() + ".new") << "half a copy";
     std::ofstream(copy.string() + ".new-journal") << "its journal";
     const auto playAndDie = [this] {
         auto store = Open();
-        store.SetInt("coins", 6);
+        store.SetInt("coins", 7);
+        store.Commit();
+        store.SetInt("coins", 8);
         store.Commit();
         std::raise(SIGKILL);
     };
     EXPECT_EXIT(playAndDie(), testing::KilledBySignal(SIGKILL), "");
-    EXPECT_EQ(PreferenceFile::ReadCopy(copy), PreferenceMap({{"coins", 5}}));
-    Open();
-    EXPECT_EQ(PreferenceFile::ReadCopy(copy), PreferenceMap({{"coins", 6}}));
+    EXPECT_EQ(PreferenceFile::ReadCopy(copy), PreferenceMap({{"coins", 7}}));
+    Open().Commit();
+    EXPECT_EQ(PreferenceFile::ReadCopy(copy), PreferenceMap({{"coins", 8}}));
     EXPECT_FALSE(fs::exists(copy.string() + ".new"));
 }
 
@@ -330,6 +335,7 @@ TEST_F(PreferenceStoreTest, ACopyThatCannotBeWrittenLeavesTheLastOne) {
     const fs::path copy = folder.path() / "prefs.db.backup";
     LogRecorder log;
     auto store = Open();
+    store.Commit();
     store.SetInt("coins", 5);
     {
         const FullDisk full;

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "core/text/strings.h"
 #include "engine/base/files.h"
 #include "services/analytics/analytic_control.h"
@@ -5,14 +7,18 @@
 #include "services/analytics/firebase_impl.h"
 #include "services/analytics/multi_analytics_impl.h"
 #include "services/rate/rate_control.h"
+#include "storage/prefs/encrypted_prefs.h"
 #include "support/engine_test.h"
+#include "support/full_disk.h"
 
 namespace Tarvo {
 namespace {
 
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::HasSubstr;
 using testing::SizeIs;
+using testing::StartsWith;
 
 class AnalyticsTest : public EngineTest {
 protected:
@@ -50,6 +56,11 @@ TEST_F(AnalyticsTest, EventsKeepTheirNamesAndTheOrderOfTheirParameters) {
         {[] { AnalyticControl::RecordCustomException("IO", "full", ""); },
          R"("error":"ERROR_CLIENT","params":{"cid":"CUSTOM_EXCEPTION","where":"IO: full"}})"},
         {[] {
+             AnalyticControl::RecordCustomException("IO", "full",
+                                                    StackTrace("Game.Board.Drop (int x)"));
+         },
+         R"("where":"IO: full","description":"<Game.Board, L0> Game.Board:: Drop\n"}})"},
+        {[] {
              AnalyticControl::TrackPlayingEnd(2, 7.5F, true,
                                               ObjectParameters{{"success", 3}, {"x", nullptr}});
          },
@@ -59,6 +70,9 @@ TEST_F(AnalyticsTest, EventsKeepTheirNamesAndTheOrderOfTheirParameters) {
         report();
         EXPECT_THAT(Records().back(), EndsWith(ending));
     }
+    host.SetCalendar(std::chrono::sys_days(std::chrono::year(2100) / 1 / 1));
+    ReportUse("coin", 50);
+    EXPECT_THAT(Records().back(), StartsWith(R"({"time":4102444800,"event":"USE")"));
 }
 
 TEST_F(AnalyticsTest, AReportFansOutToTheProvidersThatAreReady) {
@@ -72,6 +86,25 @@ TEST_F(AnalyticsTest, AReportFansOutToTheProvidersThatAreReady) {
     EXPECT_THAT(Records(), SizeIs(2));
 }
 
+TEST_F(AnalyticsTest, TheCrashLogStartsOnlyOnceItsDependenciesAreThere) {
+    FirebaseImpl provider;
+    host.analytics().dependencyStatus = 2;
+    FirebaseImpl::InitOnly();
+    provider.Init({});
+    EXPECT_FALSE(FirebaseImpl::isInitializedStatic());
+    EXPECT_FALSE(provider.isInitialized());
+    EXPECT_TRUE(FirebaseImpl::isFinishedCheckAndFixDependenciesAsync());
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(HasSubstr("Could not resolve all Firebase dependencies: 2"),
+                            HasSubstr("Could not resolve all Firebase dependencies: 2")));
+
+    host.analytics().dependencyStatus = 0;
+    FirebaseImpl::InitOnly();
+    provider.Init({});
+    EXPECT_TRUE(FirebaseImpl::isInitializedStatic());
+    EXPECT_TRUE(provider.isInitialized());
+}
+
 TEST_F(AnalyticsTest, AFullFileIsSetAside) {
     WriteFileWhole(file, std::string(AnalyticsFile::FULL_SIZE - 10, '\n'));
     AnalyticControl::Init({});
@@ -79,11 +112,23 @@ TEST_F(AnalyticsTest, AFullFileIsSetAside) {
     EXPECT_TRUE(exists(dataFolder.path() / "analytics.1.jsonl"));
 }
 
-TEST_F(AnalyticsTest, AFileThatCannotBeWrittenCostsOneLogLine) {
+TEST_F(AnalyticsTest, AFileThatCannotBeWrittenCostsOneLogLineAndIsWrittenOnceItCan) {
     create_directory(file);
     AnalyticControl::Init({});
     AnalyticHelper::ReportGameStart(1);
     EXPECT_THAT(log.TakeWarnings(), SizeIs(1));
+    remove(file);
+    WriteFileWhole(file, R"({"cut":)");
+    AnalyticHelper::ReportGameStart(2);
+    {
+        const FullDisk fullDisk;
+        AnalyticHelper::ReportGameStart(3);
+        AnalyticHelper::ReportGameStart(4);
+    }
+    AnalyticHelper::ReportGameStart(5);
+    EXPECT_THAT(log.TakeWarnings(), SizeIs(1));
+    EXPECT_THAT(Records(), ElementsAre(R"({"cut":)", HasSubstr(R"("stage":"2")"),
+                                       HasSubstr(R"("stage":"5")")));
 }
 
 class RateTest : public EngineTest {
@@ -114,6 +159,25 @@ TEST_F(RateTest, RulesCountTheirEvaluationsUntilANewBuild) {
     RateControl::Init(13);
     EXPECT_THAT(AskFourTimes(RatePromptRepeatType::Rated, later),
                 ElementsAre(true, false, false, true));
+
+    // A count stored at its limit stays there rather than wrapping below the rule.
+    EncryptedPrefs::SetInt("_RATE_CHECK_COUNT", std::numeric_limits<int>::max());
+    EXPECT_THAT(AskFourTimes(RatePromptRepeatType::Once, {third}), testing::Each(true));
+}
+
+TEST_F(RateTest, TheLaunchTimeOfABuildCountsAcross2038) {
+    const RatePromptRule aDay{RateCondition::LaunchTime, 24 * 60 * 60};
+    host.SetCalendar(std::chrono::sys_days(std::chrono::year(2038) / 1 / 18));
+    RateControl::Init(12);
+    host.AdvanceCalendar(aDay.amount - 1);
+    EXPECT_FALSE(RateControl::ShouldPrompt(RatePromptType::ConditionPassed,
+                                           RatePromptRepeatType::Rated, {aDay}));
+    host.AdvanceCalendar(1);
+    EXPECT_TRUE(RateControl::ShouldPrompt(RatePromptType::ConditionPassed,
+                                          RatePromptRepeatType::Rated, {aDay}));
+    const int64_t eightyYears = int64_t{aDay.amount} * 365 * 80;
+    host.AdvanceCalendar(static_cast<double>(eightyYears));
+    EXPECT_EQ(RateControl::timeSinceFirstLaunch(), aDay.amount + eightyYears);
 }
 
 }  // namespace

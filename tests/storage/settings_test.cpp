@@ -43,7 +43,7 @@ TEST_F(SettingsTest, ABadEntryIsRefusedByNameAndChangesNothing) {
                                                          {"buildNumber", "4294967297"},
                                                          {"useDebugControls", "1"},
                                                          {"version", "null"},
-                                                         {"timeLimitSceneToTitle", "1e300"},
+                                                         {"timeLimitSceneToTitle", "1.0e300"},
                                                          {"cipherKey", R"("short")"},
                                                          {"crossPromotionDataUri", R"("{1}")"},
                                                          {"crossPromotionDataUri", R"("{0,9}")"},
@@ -56,6 +56,15 @@ TEST_F(SettingsTest, ABadEntryIsRefusedByNameAndChangesNothing) {
     EXPECT_THAT([&] { Override("{\n\"guestMax\": 3x}"); },
                 ThrowsMessage<SettingsError>(HasSubstr("mine.json: line 2")));
     EXPECT_THROW(Override("[]"), SettingsError);
+}
+
+TEST_F(SettingsTest, AFileThatIsMissingOrUnreadableIsRefusedByName) {
+    const auto load = [&](const char* name) { Settings::Load(dataFolder.path() / name); };
+    EXPECT_THAT([&] { load("none.json"); },
+                ThrowsMessage<SettingsError>(HasSubstr("none.json: the file is missing")));
+    std::filesystem::create_directory(dataFolder.path() / "folder.json");
+    EXPECT_THAT([&] { load("folder.json"); },
+                ThrowsMessage<SettingsError>(HasSubstr("folder.json: the file cannot be read")));
 }
 
 }  // namespace

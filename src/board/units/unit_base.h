@@ -107,7 +107,8 @@ public:
 
     /// The unit text "type;level:x:y".
     std::string GetSerializedData(bool forceLevelUp = false) const;
-    /// Reads "level:x:y"; throws `FormatError` for anything else.
+    /// Reads "level:x:y" as a saved game's unit text has it; throws `FormatError` for anything
+    /// else.
     void SetSerializedData(std::string_view text, GameModel& model);
     UnitData ToUnitData() const { return {type(), level_, x_, y_}; }
     virtual std::string ToString() const;

@@ -35,8 +35,8 @@ public:
     /// none.
     virtual bool DecodeImage(std::string_view bytes, const std::function<void(ImageView)>& use) = 0;
 
-    /// Empty when the picture cannot be encoded.
-    virtual std::string EncodePng(ImageView image) = 0;
+    /// Empty when the picture cannot be encoded. Without alpha the file holds 24-bit RGB.
+    virtual std::string EncodePng(ImageView image, bool withAlpha) = 0;
 
     /// Null when the file is no font. The face may outlive the display.
     virtual std::unique_ptr<FontFace> OpenFont(const std::filesystem::path& file) = 0;

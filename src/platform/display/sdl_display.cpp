@@ -38,11 +38,15 @@ bool SdlDisplay::DecodeImage(std::string_view bytes, const std::function<void(Im
     return true;
 }
 
-std::string SdlDisplay::EncodePng(ImageView image) {
+std::string SdlDisplay::EncodePng(ImageView image, bool withAlpha) {
     if (image.pixels.empty()) return {};
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(
+    Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<Pixel*>(image.pixels.data()), image.size.x, image.size.y, 32,
         image.size.x * int(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32));
+    // A surface without an alpha mask is saved with three channels.
+    if (surface && !withAlpha) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB24, 0));
+    }
     std::string bytes;
     SDL_RWops stream{};
     stream.write = AppendToString;

@@ -60,11 +60,10 @@ SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& folder)
     } catch (const std::runtime_error& error) {
         throw HostError(fmt::format("cannot open {}: {}", path_.string(), error.what()));
     }
-    KeepCopy();
 }
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
-    if (Commit()) KeepCopy();
+    if (Write()) KeepCopy();
 }
 
 void SqlitePreferenceStore::Load() {
@@ -180,6 +179,13 @@ void SqlitePreferenceStore::DeleteAll() {
 }
 
 bool SqlitePreferenceStore::Commit() {
+    if (!Write()) return false;
+    // Taken here rather than on opening, so that it does not delay the first picture.
+    if (std::exchange(copyDue_, false)) KeepCopy();
+    return true;
+}
+
+bool SqlitePreferenceStore::Write() {
     if (changed_.empty()) return true;
     try {
         file_->Write(changed_, values_);

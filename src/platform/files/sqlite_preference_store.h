@@ -8,7 +8,8 @@
 namespace Tarvo {
 
 /// The preference store, held in memory and committed to `prefs.db`, with a checked copy of the
-/// last good store beside it in `prefs.db.backup`, taken when the store opens and when it closes.
+/// last good store beside it in `prefs.db.backup`, taken at the first commit after the store opens
+/// and when it closes.
 class SqlitePreferenceStore final : public PreferenceStore {
 public:
     /// Loads the store of `folder`. A damaged file, or one that is not a store of this game, is set
@@ -42,6 +43,8 @@ private:
     /// still be read, and from the copy where it cannot.
     void Mend(std::string_view damage);
     std::optional<PreferenceMap> ReadCopy();
+    /// Writes the changes; false when that fails.
+    bool Write();
     void Set(std::string_view key, Preference value);
     template <class T>
     const T* Find(std::string_view key) const;
@@ -53,6 +56,7 @@ private:
     PreferenceMap values_;
     PreferenceKeys changed_;
     bool failing_ = false;
+    bool copyDue_ = true;
 };
 
 }  // namespace Tarvo

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "core/singletons/game_context.h"
+#include <functional>
+#include <memory>
+
 #include "services/analytics/standard_analytics.h"
 
 namespace Tarvo {
@@ -8,15 +10,17 @@ namespace Tarvo {
 /// The provider that also feeds the crash log. The game uses only that log.
 class FirebaseImpl : public StandardAnalytics {
 public:
-    /// Starts the crash log without making a provider.
-    static void InitOnly() { initialized().done = true; }
-    static bool isInitializedStatic() { return initialized().done; }
+    /// Starts the crash log without making a provider, once its dependency check has passed.
+    static void InitOnly();
+    static bool isInitializedStatic() { return dependencies().isInitializedStatic; }
+    /// Whether a dependency check has ended, passed or not.
+    static bool isFinishedCheckAndFixDependenciesAsync() {
+        return dependencies().isFinishedCheckAndFixDependenciesAsync;
+    }
     static void LogCrashLine(const std::string& line) { Record("crash_log", line); }
 
-    AnalyticsImpl& Init(const AnalyticOptions& /*options*/) override {
-        isInitialized_ = true;
-        return *this;
-    }
+    /// The provider is ready once its dependency check has passed.
+    AnalyticsImpl& Init(const AnalyticOptions& options) override;
 
     bool CanLogging() const override { return isInitialized(); }
 
@@ -36,11 +40,19 @@ public:
     }
 
 private:
-    /// Once in each game.
-    struct Initialized {
-        bool done = false;
+    /// Runs the check, unless one is under way, and hands `onPassed` its success.
+    static void CheckAndFixDependencies(std::function<void()> onPassed);
+
+    /// Where the current game's checks stand.
+    struct Dependencies {
+        bool isFinishedCheckAndFixDependenciesAsync = false;
+        bool isWatingInitialize = false;
+        bool isInitializedStatic = false;
     };
-    static Initialized& initialized() { return GameState<Initialized>(); }
+    static Dependencies& dependencies();
+
+    /// Tells a check that ends late whether its provider is still there.
+    std::shared_ptr<bool> life_ = std::make_shared<bool>();
 };
 
 }  // namespace Tarvo

@@ -49,14 +49,25 @@ HttpError ErrorOf(std::string_view description) {
 
 /// None for a text that does not decipher or parse.
 JsonValue ReadJson(const std::string& text, bool isEnciphered) {
-    try {
-        const std::string plain = isEnciphered ? ConvertUtil::DecryptData(text, {}, false) : text;
+    const auto read = [](std::string_view plain) {
         return plain.starts_with('{') ? Json::Deserialize(plain) : JsonValue();
+    };
+    try {
+        return isEnciphered ? read(ConvertUtil::DecryptData(text, {}, false)) : read(text);
     } catch (const CipherError&) {
         return {};
     } catch (const FormatError&) {
         return {};
     }
+}
+
+/// Answers can be long, and are trimmed without a copy.
+std::string TrimmedInPlace(std::string text) {
+    const std::string_view kept = Strings::Trim(text);
+    const auto start = static_cast<std::size_t>(kept.data() - text.data());
+    text.erase(start + kept.size());
+    text.erase(0, start);
+    return text;
 }
 
 std::string EntryText(const JsonMap& answer, std::string_view key) {
@@ -79,7 +90,7 @@ void Request::Retry(bool forceRetry) {
     if (formData_ && error_ == HttpError::RequestTimeout && retryCount_ == 1) {
         formData_->AddField("FZE", 1)
             .AddField("FZERT", NumberText(static_cast<float>(reqTime_)))
-            .AddField("FZEUT", reqTimeUTC_);
+            .AddField("FZEUT", NumberText(reqTimeUTC_));
     }
     run_ = StartRoutine(ProcRequest(true));
 }
@@ -92,11 +103,6 @@ void Request::Kill() {
 
 void Request::OnBeforeFirstFrame() {
     reqId_ = lastId() = (lastId() + 1) % (MAX_ID + 1);
-    if (responseType_ == ResponseType::AssetArchive) {
-        errorDescription_ = fmt::format("Asset archives are not supported (version {})", cache_);
-        Log::Error("[TARVO::Request] {}: {}", errorDescription_, url_);
-        return Fail(HttpError::Unknown);
-    }
     BuildForm();
     run_ = StartRoutine(ProcRequest(false));
 }
@@ -127,18 +133,25 @@ RoutineOf<std::optional<std::string>> Request::Attempt() {
         co_return TextOf(HttpError::Unknown);
     }
 
-    reqTimeUTC_ = TimeUtil::GetTimeStamp();
+    isFontBundle_ = url_.find("/font/") != url_.npos;
+    reqTimeUTC_ = TimeUtil::GetTimeStamp64();
     reqTime_ = Time::real();
     const WebForm* form =
         formData_ && responseType_ != ResponseType::Texture ? &*formData_ : nullptr;
-    auto sent =
-        AnswerOf(Host::current().network().Send(MessageFor(url_, form, TIME_OUT, headers_)));
-    const NetworkAnswer answer = co_await sent;
+    auto sent = AnswerOf(Host::current().network().Send(
+        MessageFor(url_, form, TimeOut(), MaxAnswerSize(), headers_)));
+    NetworkAnswer answer = co_await sent;
+    NoteRefusal(answer, url_);
     if (!answer.error.empty()) {
         co_return EngineUtil::CanUseInternet() ? answer.error : TextOf(HttpError::Offline);
     }
 
-    if (responseType_ == ResponseType::Byte) {
+    if (responseType_ == ResponseType::AssetArchive) {
+        // Loading one is no network error, and trying again would not mend it.
+        errorDescription_ = fmt::format("Asset archives are not supported (version {})", cache_);
+        Log::Error("[TARVO::Request] {}: {}", errorDescription_, url_);
+        Fail(HttpError::Unknown);
+    } else if (responseType_ == ResponseType::Byte) {
         RecordLatency();
         Succeed(answer.body);
     } else if (responseType_ == ResponseType::Texture) {
@@ -150,12 +163,26 @@ RoutineOf<std::optional<std::string>> Request::Attempt() {
         co_return TextOf(HttpError::Unknown);
     } else if (responseType_ == ResponseType::Text) {
         RecordLatency();
-        Succeed(std::string(Strings::Trim(answer.body)));
+        Succeed(TrimmedInPlace(std::move(answer.body)));
     } else {
-        Routine reading = ProcJson(std::string(Strings::Trim(answer.body)));
+        Routine reading = ProcJson(TrimmedInPlace(std::move(answer.body)));
         co_await reading;
     }
     co_return std::nullopt;
+}
+
+std::chrono::seconds Request::TimeOut() const {
+    if (responseType_ != ResponseType::AssetArchive) return TIME_OUT;
+    return isFontBundle_ ? TIME_OUT_FONT_BUNDLE : TIME_OUT_BUNDLE;
+}
+
+std::size_t Request::MaxAnswerSize() const {
+    switch (responseType_) {
+        case ResponseType::Texture: return AnswerLimit::PICTURE;
+        case ResponseType::Text: return AnswerLimit::TEXT;
+        case ResponseType::Json: return AnswerLimit::JSON;
+        default: return AnswerLimit::BYTES;
+    }
 }
 
 Routine Request::ProcJson(std::string text) {
@@ -164,7 +191,7 @@ Routine Request::ProcJson(std::string text) {
     if (!answer) co_return ProcParseError();
 
     co_await EndOfFrame();
-    RecordLatency(TryParse<int>(EntryText(*answer, "_tm")).value_or(0));
+    RecordLatency(TryParse<int64_t>(EntryText(*answer, "_tm")).value_or(0));
     const std::string refusal = EntryText(*answer, "error");
     if (refusal.empty()) {
         Succeed(*answer);
@@ -179,10 +206,11 @@ bool Request::ProcError(std::string_view errorText) {
     errorDescription_ = Strings::Trim(errorText);
     error_ = ErrorOf(errorDescription_);
 
-    const bool isRefused = error_ == Unauthorized || error_ == Forbidden;
+    const bool failsAtOnce = isFontBundle_ || error_ == Unauthorized || error_ == Forbidden;
     const bool mayRetry =
-        !isRefused && (retryLimit_ == NO_RETRY_LIMIT || retryCount_ < retryLimit_);
-    if (onRetryConfirm_ && (mayRetry || error_ == Offline || error_ == RequestTimeout)) {
+        !failsAtOnce && (retryLimit_ == NO_RETRY_LIMIT || retryCount_ < retryLimit_);
+    const bool mayAsk = mayRetry || error_ == Offline || error_ == RequestTimeout;
+    if (onRetryConfirm_ && !failsAtOnce && mayAsk) {
         awaitsRetry_ = true;
         onRetryConfirm_(*this);
         return false;
@@ -200,7 +228,7 @@ void Request::LogWarning(std::string_view step) const {
     Log::Warning("[TARVO::Request] {}(id={}):: url = {}", step, reqId_, url_);
 }
 
-void Request::RecordLatency(int serverTime) const {
+void Request::RecordLatency(int64_t serverTime) const {
     RequestManager::AddLatency(url_, reqTimeUTC_, static_cast<float>(Time::real() - reqTime_),
                                serverTime);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <variant>
 
 #include "engine/base/callback.h"
@@ -18,7 +19,7 @@ class JsonMap;
 class Request : public Component {
 public:
     enum class HttpMethod { Get, Post };
-    /// This game has no asset archives: a request for one fails without being sent.
+    /// This game ships no asset archives: one is downloaded, and then fails to load.
     enum class ResponseType { AssetArchive, Byte, Texture, Text, Json };
     enum class HttpError {
         Unknown = 0,
@@ -39,6 +40,9 @@ public:
     using OnRetryConfirm = Callback<Request&>;
 
     static constexpr std::chrono::seconds TIME_OUT{37};
+    /// For asset archives, and those of fonts.
+    static constexpr std::chrono::seconds TIME_OUT_BUNDLE{87};
+    static constexpr std::chrono::seconds TIME_OUT_FONT_BUNDLE{120};
     static constexpr int NO_RETRY_LIMIT = -1;
 
     /// Ids count from 1 to 1000, and then from 0.
@@ -77,6 +81,8 @@ public:
     /// The attempts made so far.
     int retryCount() const { return retryCount_; }
     HttpError error() const { return error_; }
+    /// The address names an archive of fonts, which is never tried again.
+    bool isFontBundle() const { return isFontBundle_; }
     const std::string& errorDescription() const { return errorDescription_; }
 
 protected:
@@ -93,12 +99,14 @@ private:
     Routine ProcRequest(bool isDeferred);
     /// Gives the error text, or none when the answer has been handed over.
     RoutineOf<std::optional<std::string>> Attempt();
+    std::chrono::seconds TimeOut() const;
+    std::size_t MaxAnswerSize() const;
     Routine ProcJson(std::string text);
     /// Answers whether to try again unasked.
     bool ProcError(std::string_view errorText);
     void ProcParseError();
     void LogWarning(std::string_view step) const;
-    void RecordLatency(int serverTime = 0) const;
+    void RecordLatency(int64_t serverTime = 0) const;
     template <class Value>
     void Succeed(const Value& value);
     void Fail(HttpError error);
@@ -109,7 +117,7 @@ private:
     int reqId_ = 0;
     int retryCount_ = 0;
     int retryLimit_ = 3;
-    int reqTimeUTC_ = 0;
+    int64_t reqTimeUTC_ = 0;
     double reqTime_ = 0;
     HttpMethod method_ = HttpMethod::Get;
     bool secure_ = false;
@@ -118,6 +126,7 @@ private:
     std::optional<WebForm> formData_;
     HttpHeaders headers_;
     int cache_ = 0;
+    bool isFontBundle_ = false;
     OnRetryConfirm onRetryConfirm_;
     OnFailure onFailure_;
     std::variant<OnText, OnTexture, OnJson> onSuccess_;

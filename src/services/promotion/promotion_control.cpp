@@ -40,22 +40,26 @@ using Infos = std::vector<PromotionInfo>;
 
 constexpr const char* MARK_PREFIX = "_XP_";
 
-struct Catalogue {
+struct Offered {
     bool hasText = false;
     Infos infos;
 };
 
-Catalogue& catalogue() {
-    return GameState<Catalogue>();
+Offered& offered() {
+    return GameState<Offered>();
 }
 
-Infos Parse(const std::string& text) {
+/// None for a text that is no catalogue.
+std::optional<Infos> Parse(std::string_view text) {
     try {
         const JsonValue document = Json::Deserialize(text);
-        if (!document.As<JsonMap>()) throw FormatError("It is no JSON object");
+        const auto* catalogue = document.As<JsonMap>();
+        if (!catalogue) throw FormatError("It is no JSON object");
+        const std::vector<const JsonMap*> entries =
+            JsonLiteExtensions::GetDictionaryList(*catalogue, "p");
         Infos apps;
-        for (const auto& entry :
-             JsonLiteExtensions::GetDictionaryList(*document.As<JsonMap>(), "p")) {
+        apps.reserve(entries.size());
+        for (const JsonMap* entry : entries) {
             if (!entry) throw FormatError("An entry is null");
             PromotionInfo app = PromotionInfo::From(*entry);
             if (app.appBundleId != EngineUtil::GetApplicationID()) apps.push_back(std::move(app));
@@ -63,7 +67,7 @@ Infos Parse(const std::string& text) {
         return apps;
     } catch (const FormatError& error) {
         Log::Info("The promotion catalogue cannot be read: {}", error.what());
-        return {};
+        return std::nullopt;
     }
 }
 
@@ -77,29 +81,29 @@ void RememberCache(const std::string& url, const std::string& cacheFile) {
 
 Infos Where(const auto& isWanted) {
     Infos found;
-    std::ranges::copy_if(catalogue().infos, std::back_inserter(found), isWanted);
+    std::ranges::copy_if(offered().infos, std::back_inserter(found), isWanted);
     return found;
 }
 
 const PromotionInfo& PickByWeight() {
     // The weights come from a server, and their sum has to fit.
-    const int count = static_cast<int>(catalogue().infos.size());
+    const int count = static_cast<int>(offered().infos.size());
     const int maxWeight = std::numeric_limits<int>::max() / count;
     std::vector<int> weights;
-    for (const PromotionInfo& info : catalogue().infos)
+    for (const PromotionInfo& info : offered().infos)
         weights.push_back(std::min(info.weight, maxWeight));
     const int index = MathUtil::RandomChoice(weights, std::reduce(weights.begin(), weights.end()));
-    return catalogue().infos[std::clamp(index, 0, count - 1)];
+    return offered().infos[std::clamp(index, 0, count - 1)];
 }
 
 }  // namespace
 
 bool isReady() {
-    return catalogue().hasText;
+    return offered().hasText;
 }
 
 bool hasData() {
-    return !catalogue().infos.empty();
+    return !offered().infos.empty();
 }
 
 void CheckData(const std::string& url, Callback<bool> callback) {
@@ -115,24 +119,26 @@ void CheckData(const std::string& url, Callback<bool> callback) {
 void FetchData(const std::string& url, const std::filesystem::path& cacheFilepath,
                Callback<bool> callback) {
     RequestUtil::Text(url, cacheFilepath,
-                      [callback = std::move(callback)](const std::optional<std::string>& text) {
-                          catalogue().hasText = text && !text->empty();
-                          catalogue().infos = catalogue().hasText ? Parse(*text) : Infos();
+                      [callback = std::move(callback)](std::optional<std::string_view> text) {
+                          offered().hasText = text && !text->empty();
+                          std::optional<Infos> apps = offered().hasText ? Parse(*text) : std::nullopt;
+                          offered().infos = apps ? std::move(*apps) : Infos();
                           callback(hasData());
+                          return apps.has_value();
                       });
 }
 
 std::optional<PromotionInfo> Get(bool notInstalled) {
     if (!hasData()) return std::nullopt;
     const Infos lacking = notInstalled ? GetNotInstalled() : Infos();
-    const Infos& candidates = lacking.empty() ? catalogue().infos : lacking;
+    const Infos& candidates = lacking.empty() ? offered().infos : lacking;
     if (candidates.size() == 1) return candidates.front();
     return notInstalled ? ListExtension::Choice(candidates) : PickByWeight();
 }
 
 std::optional<PromotionInfo> Get(std::string_view appId) {
-    const auto found = std::ranges::find(catalogue().infos, appId, &PromotionInfo::appId);
-    return found != catalogue().infos.end() ? std::optional(*found) : std::nullopt;
+    const auto found = std::ranges::find(offered().infos, appId, &PromotionInfo::appId);
+    return found != offered().infos.end() ? std::optional(*found) : std::nullopt;
 }
 
 Infos GetNotInstalled() {
