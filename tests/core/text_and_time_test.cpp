@@ -116,9 +116,9 @@ TEST_F(TimeUtilTest, DateTextsReadEveryElementThatTheyWrite) {
     }
 
     EXPECT_EQ(GetDateTime("MARCH 5, 2027 3:04 pm", "MMMM d, yyyy h:mm tt"), afternoon);
-    GlobalizationUtil::currentCulture = Culture::FromName("de_DE");
+    GlobalizationUtil::cultures().currentCulture = Culture::FromName("de_DE");
     EXPECT_EQ(GetDateTime("5. märz 2027", "d. MMMM yyyy"), at(2027y / 3 / 5, 0min));
-    GlobalizationUtil::currentCulture = {};
+    GlobalizationUtil::cultures().currentCulture = {};
     for (const auto& [text, format] : {std::pair("13:04 PM", "h:mm tt"),
                                        {"15:04 AM", "HH:mm tt"},
                                        {"5. März", "d. MMM"},

@@ -35,7 +35,7 @@ std::string GetYYYYMMDD();
 /// are those of the culture, by default the process's.
 DateTime GetDateTimeFromYYYYMMDD(std::string_view date);
 DateTime GetDateTime(std::string_view date, std::string_view format,
-                     const Culture& culture = GlobalizationUtil::currentCulture);
+                     const Culture& culture = GlobalizationUtil::cultures().currentCulture);
 
 /// Midnight at the start of the day `offsetDay` days from today.
 DateTime GetDay(int offsetDay);
