@@ -1,11 +1,16 @@
 #include "scene/render/sprite_outline_detail.h"
 
 #include "engine/base/resources.h"
+#include "engine/engine.h"
 
 namespace Tarvo {
 
 const MaterialPtr& SpriteOutlineDetail::DEFAULT_MATERIAL() {
-    static MaterialPtr material = Resources<Material>::Load("Materials/SpriteOutlineDetail");
+    // The engine's, as its resources are.
+    struct Default {
+        MaterialPtr material = Resources<Material>::Load("Materials/SpriteOutlineDetail");
+    };
+    MaterialPtr& material = EngineState<Default>().material;
     if (!material) material = CloneMaterial(nullptr, Shaders::OUTLINE);
     return material;
 }

@@ -118,14 +118,14 @@ void CheckData(const std::string& url, Callback<bool> callback) {
 
 void FetchData(const std::string& url, const std::filesystem::path& cacheFilepath,
                Callback<bool> callback) {
-    RequestUtil::Text(url, cacheFilepath,
-                      [callback = std::move(callback)](std::optional<std::string_view> text) {
-                          offered().hasText = text && !text->empty();
-                          std::optional<Infos> apps = offered().hasText ? Parse(*text) : std::nullopt;
-                          offered().infos = apps ? std::move(*apps) : Infos();
-                          callback(hasData());
-                          return apps.has_value();
-                      });
+    RequestUtil::Text(
+        url, cacheFilepath, [callback = std::move(callback)](std::optional<std::string_view> text) {
+            offered().hasText = text && !text->empty();
+            std::optional<Infos> apps = offered().hasText ? Parse(*text) : std::nullopt;
+            offered().infos = apps ? std::move(*apps) : Infos();
+            callback(hasData());
+            return apps.has_value();
+        });
 }
 
 std::optional<PromotionInfo> Get(bool notInstalled) {

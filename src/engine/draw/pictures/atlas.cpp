@@ -15,17 +15,27 @@ namespace {
 
 constexpr int MAX_PAGE_SIDE = 4096;
 
-/// The engine's, which it reads from its host's assets.
+/// The engine's: those registered and those read from its host's assets.
 std::map<std::string, Atlas, std::less<>>& KnownAtlases() {
     return EngineState<std::map<std::string, Atlas, std::less<>>>();
 }
 
+/// The baked files are read and decoded once in the process, however many engines use them; they
+/// never change while it runs.
+std::map<std::filesystem::path, Atlas>& BakedAtlases() {
+    static std::map<std::filesystem::path, Atlas> baked;
+    return baked;
+}
+
 Atlas ReadBaked(std::string_view name) {
     const auto file = Host::current().assetFolder() / "atlases" / fmt::format("{}.atlas", name);
+    if (const auto read = BakedAtlases().find(file); read != BakedAtlases().end()) {
+        return read->second;
+    }
     try {
         const auto text = ReadFile(file);
         if (!text) throw std::runtime_error("it cannot be read");
-        return Atlas::Parse(*text, file.parent_path());
+        return BakedAtlases()[file] = Atlas::Parse(*text, file.parent_path());
     } catch (const std::runtime_error& error) {
         Log::Error("The atlas {} is unusable: {}", file.string(), error.what());
         return {};
