@@ -52,9 +52,11 @@ Engine::~Engine() {
     world.DestroyRoots(World::Scope::Everything);
     Tweens::KillAll();
     world.FreeBuried();
-    upperState_.reset();
+    upperState_->Clear();
     audio_.reset();
-    state_.reset();
+    state_->Clear();
+    // What the engine's own parts asked of the layers above as they ended.
+    upperState_->Clear();
     currentEngine = previous_;
 }
 

@@ -4,8 +4,7 @@
 
 namespace Tarvo {
 
-StateSlots::~StateSlots() {
-    // A part's end may ask for a part that is gone, which is made afresh and ended in turn.
+void StateSlots::Clear() {
     while (!order_.empty()) {
         const Made last = order_.back();
         order_.pop_back();

@@ -10,9 +10,13 @@ namespace Tarvo {
 class StateSlots {
 public:
     StateSlots() = default;
-    ~StateSlots();
+    ~StateSlots() { Clear(); }
     StateSlots(const StateSlots&) = delete;
     StateSlots& operator=(const StateSlots&) = delete;
+
+    /// Ends every part, the last made first. A part's end may ask for a part that is gone, which is
+    /// made afresh and ended in turn.
+    void Clear();
 
     template <class T>
     T& Get() {
