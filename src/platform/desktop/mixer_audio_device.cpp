@@ -19,6 +19,7 @@ constexpr int REPEAT_FOREVER = -1;
 
 class SilentAudioDevice final : public AudioDevice {
 public:
+    void Load(const std::filesystem::path&) override {}
     void Play(int, const std::filesystem::path&, float) override {}
     void SetVolume(int, float) override {}
     void Stop(int) override {}
@@ -37,6 +38,8 @@ public:
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
+
+    void Load(const std::filesystem::path& file) override { LoadEffect(file); }
 
     void Play(int channel, const std::filesystem::path& file, float volume) override {
         Stop(channel);
