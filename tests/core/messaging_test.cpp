@@ -96,7 +96,8 @@ TEST_F(EventBusTest, ReachesOnlyTheMatchingTypeTagAndKind) {
     EventBus::Dispatch(Door::Opened);
     EventBus::Dispatch(Door::Opened, 'p');
     EventBus::Dispatch("back", Door::Opened, {});
-    EXPECT_EQ(heard, "AApB");
+    EventBus::Dispatch("back", Door::Opened);
+    EXPECT_EQ(heard, "AApBB");
     EXPECT_THAT(log.TakeWarnings(), testing::IsEmpty());
 
     EventBus::Dispatch(7);
