@@ -39,12 +39,16 @@ TEST_F(RelayTest, HoldsADuplicateOnlyWhenAsked) {
 }
 
 TEST_F(RelayTest, ABindingThatComesBackIsTheNewest) {
-    auto binding = relay.BindListener(Says('A'));
-    relay.AddListener(Says('B'));
-    EXPECT_FALSE(binding->Enable(true));
-    EXPECT_TRUE(binding->Enable(false));
+    IRelayLink<>& link = relay.link();
+    EXPECT_EQ(&link, &relay.link());
+    auto bound = link.BindListener(Says('A'));
+    IRelayBinding& binding = *bound;
+    link.AddListener(Says('B'));
+    EXPECT_EQ(binding.listenerCount(), 2);
+    EXPECT_FALSE(binding.Enable(true));
+    EXPECT_TRUE(binding.Enable(false));
     relay.Dispatch();
-    EXPECT_TRUE(binding->Enable(true));
+    EXPECT_TRUE(binding.Enable(true));
     relay.Dispatch();
     EXPECT_EQ(heard, "BAB");
 }
