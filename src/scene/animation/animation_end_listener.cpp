@@ -143,9 +143,13 @@ void AnimationEndListener::KillDelayCall() {
     delayCall_.Stop();
 }
 
+void AnimationEndListener::KillSequence() {
+    sequence_.clear();
+}
+
 void AnimationEndListener::KillPending() {
     KillDelayCall();
-    sequence_.clear();
+    KillSequence();
     if (clip) clip->RemoveEvents();
     onEnd_ = {};
 }

@@ -86,6 +86,7 @@ private:
     void OnSequenceStep(const Action& onEnd, float delay, float speed);
     void AddEndEventTo(const ClipState& state, const Action& onEnd);
     void KillDelayCall();
+    void KillSequence();
     void KillPending();
 
     std::string lastPlayedClip_;
