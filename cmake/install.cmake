@@ -1,7 +1,7 @@
 # The folders are fixed rather than configurable, because the game finds its assets from its own
 # place.
 install(TARGETS tarvo-kitchen RUNTIME DESTINATION bin)
-install(TARGETS tarvo_video LIBRARY DESTINATION lib/tarvo-kitchen)
+install(TARGETS tarvo_audio tarvo_http tarvo_video LIBRARY DESTINATION lib/tarvo-kitchen)
 install(DIRECTORY ${TARVO_ASSET_DIR} DESTINATION share)
 
 configure_file(packaging/application.desktop.in ${TARVO_APPLICATION_ID}.desktop @ONLY)

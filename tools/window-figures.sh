@@ -16,17 +16,19 @@ trap '[[ -n $pid ]] && kill -KILL $pid 2>/dev/null; rm -rf "$work"' EXIT
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
-first_picture_ms() { sed -n 's/.*The first picture is shown \([0-9]*\) ms.*/\1/p' "$1"; }
+# The log may not be there yet when the game has only just been started.
+first_picture_ms() { sed -n 's/.*The first picture is shown \([0-9]*\) ms.*/\1/p' "$1" 2>/dev/null; }
+first_art_ms() { sed -n 's/.*The first picture of art is shown \([0-9]*\) ms.*/\1/p' "$1" 2>/dev/null; }
 
 # Information lines, the first picture's among them, are printed only for developers.
 echo '{"useDebugControls": true}' >"$work/verbose.json"
 
-# start_game NAME: starts the game on a data folder of its own and waits for its first picture.
+# start_game NAME: starts the game on a data folder of its own and waits for the splash's art.
 start_game() {
     "$bin/tarvo-kitchen" --data-dir "$work/$1" --seed 1 --settings "$work/verbose.json" \
         2>"$work/$1.log" &
     pid=$!
-    until [[ -n $(first_picture_ms "$work/$1.log") ]]; do
+    until [[ -n $(first_art_ms "$work/$1.log") ]]; do
         kill -0 $pid 2>/dev/null || { cat "$work/$1.log" >&2; exit 1; }
         sleep 0.05
     done
@@ -51,13 +53,17 @@ share_of_core() {
 
 window() { xdotool search --onlyvisible --name '^Tarvo Kitchen$' | head -n 1; }
 
-echo "first picture, empty SDL program: $(for _ in 1 2 3 4 5; do
-    "$bin/kitchen-empty-window" 2>&1 | sed -n 's/.* shown \([0-9]*\) ms.*/\1/p'
-done | median) ms (median of 5)"
-
-echo "first picture, the game: $(for run in 1 2 3 4 5; do
-    start_game "start$run" && first_picture_ms "$work/start$run.log" && stop_game
-done | median) ms (median of 5)"
+# The empty program and the game take turns, so that both meet the same load of the machine.
+for run in 1 2 3 4 5; do
+    "$bin/kitchen-empty-window" 2>&1 | sed -n 's/.* shown \([0-9]*\) ms.*/\1/p' >>"$work/empty"
+    start_game "start$run"
+    stop_game
+    first_picture_ms "$work/start$run.log" >>"$work/plain"
+    first_art_ms "$work/start$run.log" >>"$work/art"
+done
+echo "first picture, empty SDL program: $(median <"$work/empty") ms (median of 5)"
+echo "first picture, the game: $(median <"$work/plain") ms, its splash's art $(median \
+    <"$work/art") ms (medians of 5)"
 
 # A player who has been through the consent and the tutorial and has had today's gift, so that
 # Play leads straight into a run.

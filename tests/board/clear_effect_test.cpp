@@ -1,4 +1,5 @@
 #include "board/effects/vfx_ui_clear.h"
+#include "core/resources/template_util.h"
 #include "engine/widgets/label_widget.h"
 #include "engine/widgets/tweeners/transform_tweeners.h"
 #include "engine/widgets/widget_root.h"
@@ -13,17 +14,9 @@ protected:
     static VfxUIClear& BuildEffect() {
         SceneObject& overlay =
             Template("Overlay", [](SceneObject& root) { root.Add<WidgetRoot>(); }).Instantiate();
-        SceneObject& root = overlay.AddChild("Clear");
-        auto& effect = root.Add<VfxUIClear>();
-        effect.widPhase1 = root.AddChild("Rise");
-        effect.pivotPhase1 = effect.widPhase1->transform();
-        effect.tweenPhase1 = effect.widPhase1->Add<TweenPosition>();
-        effect.widPhase2 = root.AddChild("Serve");
-        effect.pivotPhase2 = effect.widPhase2->transform();
-        effect.tweenPhase2 = effect.widPhase2->Add<TweenPosition>();
-        effect.tweenPhase2s = effect.tweenPhase2;
-        effect.lblScore = root.AddChild("Score").Add<LabelWidget>();
-        return effect;
+        return *TemplateUtil::Load(VfxUIClear::TEMPLATE_PATH)
+                    .Instantiate(&overlay)
+                    .Get<VfxUIClear>();
     }
 };
 
@@ -37,8 +30,10 @@ TEST_F(ClearEffectTest, ReportsAfterTheChosenPhaseAndThenDestroysItself) {
             6, Place(0, 6).transform(), *env.goalUnitPivot, 1234, [&] { heard += "finished "; },
             [&] { heard += "destroyed"; });
         EXPECT_EQ(effect->lblScore->text(), "+1,234");
+        ASSERT_EQ(effect->lblLevel.size(), 2U);
+        for (const auto& level : effect->lblLevel) EXPECT_EQ(level->text(), "64");
 
-        RunSeconds(1.5F);
+        RunSeconds(0.8F);
         EXPECT_EQ(heard, callbackTime == Phase1End ? "finished " : "");
         EXPECT_TRUE(effect->widPhase2->activeSelf());
 

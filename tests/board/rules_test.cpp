@@ -60,6 +60,9 @@ TEST_F(RulesTest, GoalsAndLevelRangesFollowTheStageAndTheBestGoal) {
     EXPECT_EQ(GoalLevel(3, 20, 8), 10);
     EXPECT_EQ(StageOfGoal(12, 20, 8), 5);
     EXPECT_EQ(StageOfGoal(7, 20, 8), 1) << "no stage asks for it";
+    EXPECT_EQ(GoalLevel(1, INT_MAX, 8), 8);
+    EXPECT_EQ(GoalLevel(INT_MAX, INT_MAX, 8), BLOCK_LEVEL_MAX);
+    EXPECT_EQ(StageOfGoal(INT_MAX, INT_MAX, 8), 1);
 
     EXPECT_EQ(UnitLevelRange(1, 13, {}), (LevelRange{1, 4}));
     EXPECT_EQ(UnitLevelRange(3, 10, {}), (LevelRange{1, 4}));
@@ -138,23 +141,67 @@ TEST_F(RulesTest, ADamagedStatusTextIsRefused) {
     for (const char* text : {
              "nonsense",
              "style?|1|6|0|1|1|||",
-             "style?|0|6|0|1|1||||",
-             "style?|2147483647|6|0|1|1||||",
              "style?|1|six|0|1|1||||",
-             "style?|1|6|0|1|-1||||",
              "style?|1|6|0|1|1|0|||",
              "style?|1|6|0|1|1||0;2:2||",
              "style?|1|6|0|1|1||0;2:5:6||",
              "style?|1|6|0|1|1||0;2:2:8||",
              "style?|1|6|0|1|1||0;2:2:-1||",
-             "style?|1|6|0|1|1||0;0:2:6||",
              "style?|1|6|0|1|1||-14;1:2:6||",
              "style?|1|6|0|1|1||||7:1",
-             "style?|1|6|0|1|1||||-11:-5",
-             "style?|1|6|0|1|1|||||13|-1",
+             "style?|1|6|0|1|1|||||13|x",
          }) {
         EXPECT_THROW(ParseGameStatus(text, BOARD), FormatError) << text;
     }
+}
+
+TEST_F(RulesTest, NumbersBeyondPlayReadAsTheNearestWithOneLine) {
+    const auto stage = [](const GameStatus& status) { return status.stage; };
+    const auto score = [](const GameStatus& status) { return status.score; };
+    const auto resting = [](const GameStatus& status) { return status.units.at(0).level; };
+    const auto current = [](const GameStatus& status) { return status.current->level; };
+    const auto queued = [](const GameStatus& status) { return status.queue.at(0).level; };
+    const auto revives = [](const GameStatus& status) { return status.reviveCount; };
+    const struct {
+        const char* text;
+        int (*read)(const GameStatus&);
+        int expected;
+        bool isBounded;
+    } rows[] = {
+        {"style?|-2147483648|6|0|1|1||||", stage, 1, true},
+        {"style?|0|6|0|1|1||||", stage, 1, true},
+        {"style?|6811|6|0|1|1||||", stage, 6811, false},
+        {"style?|6812|6|0|1|1||||", stage, 6811, true},
+        {"style?|2147483647|6|0|1|1||||", stage, 6811, true},
+        {"style?|1|6|0|1|-2147483648||||", score, 0, true},
+        {"style?|1|6|0|1|-1||||", score, 0, true},
+        {"style?|1|6|0|1|2147483647||||", score, 2147483647, false},
+        {"style?|1|6|0|1|1||0;-2147483648:2:6||", resting, 1, true},
+        {"style?|1|6|0|1|1||0;0:2:6||", resting, 1, true},
+        {"style?|1|6|0|1|1||0;6812:2:6||", resting, 6811, true},
+        {"style?|1|6|0|1|1|0;2147483647:2:0|||", current, 6811, true},
+        {"style?|1|6|0|1|1||||-11:-1", queued, 0, true},
+        {"style?|1|6|0|1|1||||-11:998", queued, 998, false},
+        {"style?|1|6|0|1|1||||-11:999", queued, 998, true},
+        {"style?|1|6|0|1|1||||-11:1000000", queued, 998, true},
+        {"style?|1|6|0|1|1||||-11:2147483647", queued, 998, true},
+        {"style?|1|6|0|1|1||||-12:2", queued, 1, true},
+        {"style?|1|6|0|1|1|||||13|-2147483648", revives, 0, true},
+        {"style?|1|6|0|1|1|||||13|-1", revives, 0, true},
+        {"style?|1|6|0|1|1|||||13|2147483647", revives, 2147483647, false},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(row.read(ParseGameStatus(row.text, BOARD)), row.expected) << row.text;
+        EXPECT_EQ(log.TakeErrors().size(), row.isBounded ? 1U : 0U) << row.text;
+    }
+
+    GameStatus status =
+        ParseGameStatus("style?|1|6|0|1|1|0;9:2:0|0;7:0:6|0;6:1:6|0:8,-11:5", BOARD);
+    BoundBlockLevels(status, 5);
+    EXPECT_EQ(status.current->level, 5);
+    EXPECT_EQ(status.units.at(0).level, 5);
+    EXPECT_THAT(LevelsOf(status.queue), ElementsAre(5, 5));
+    EXPECT_EQ(log.TakeErrors().size(), 3U);
 }
 
 }  // namespace

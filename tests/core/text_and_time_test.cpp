@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "core/text/base27.h"
+#include "core/text/globalization.h"
 #include "core/text/string_op.h"
 #include "core/text/string_util.h"
 #include "core/time/time_util.h"
@@ -59,6 +60,15 @@ TEST_F(TimeUtilTest, StampsRoundHalvesToEvenAndStopAt32Bits) {
         EXPECT_EQ(GetTimeStamp(), midnight + stamp);
     }
     EXPECT_THROW(GetTimeStamp(GetDateTimeFromYYYYMMDD("20380120")), std::overflow_error);
+
+    for (const auto& [day, stamp] : {std::pair(2038y / 1 / 19, 2147472000LL),
+                                     {2040y / 2 / 29, 2214086400LL},
+                                     {2100y / 1 / 1, 4102444800LL}}) {
+        host.SetCalendar(std::chrono::sys_days(day) + 500ms);
+        EXPECT_EQ(GetTimeStamp64(), stamp);
+        EXPECT_EQ(GetYYYYMMDD(), DateTime::FromDate(day).ToString("yyyyMMdd"));
+    }
+    EXPECT_THROW(GetTimeStamp(), std::overflow_error);
 }
 
 TEST_F(TimeUtilTest, DaysAreThoseOfUtc) {
@@ -73,6 +83,50 @@ TEST_F(TimeUtilTest, DaysAreThoseOfUtc) {
     EXPECT_EQ(GetTimeZoneOffset(), "-00:00");
     for (const char* text : {"", "20270229", "20271301", "202701051", "2027015"}) {
         EXPECT_THROW(GetDateTimeFromYYYYMMDD(text), FormatError) << text;
+    }
+}
+
+TEST_F(TimeUtilTest, DateTextsReadEveryElementThatTheyWrite) {
+    const auto at = [](std::chrono::year_month_day day, std::chrono::minutes time) {
+        return DateTime::FromDate(day) + time;
+    };
+    const DateTime afternoon = at(2027y / 3 / 5, 15h + 4min);
+    const struct {
+        const char* culture;
+        const char* format;
+        const char* text;
+        DateTime date;
+    } roundTrips[] = {
+        {"en_US", "MMMM d, yyyy h:mm tt", "March 5, 2027 3:04 PM", afternoon},
+        {"en_US", "dddd, MMMM d, yyyy", "Friday, March 5, 2027", at(2027y / 3 / 5, 0min)},
+        {"es_ES", "ddd d MMM", "mié 5 sept", at(1y / 9 / 5, 0min)},
+        {"en_US", "dd MMM yy hh:mm:ss t", "05 Mar 27 03:04:00 P", afternoon},
+        {"de_DE", "d. MMMM yyyy 'um' HH:mm \"Uhr\"", "5. März 2027 um 15:04 Uhr", afternoon},
+        {"de_DE", "d. MMM", "5. Sept.", at(1y / 9 / 5, 0min)},
+        {"es_ES", "d 'de' MMMM 'de' yyyy, h:mm tt", "5 de marzo de 2027, 3:04 p. m.", afternoon},
+        {"ja_JP", "yyyy年M月d日 tth:mm", "2027年3月5日 午後3:04", afternoon},
+        {"ja_JP", "MMMd日 HH:mm", "12月5日 12:00", at(1y / 12 / 5, 12h)},
+        {"", "H\\h mm' min'", "15h 04 min", at(1y / 1 / 1, 15h + 4min)},
+        {"", "h:mm tt", "12:30 AM", at(1y / 1 / 1, 30min)},
+        {"", "d.M.y", "5.3.9", at(2009y / 3 / 5, 0min)},
+    };
+    for (const auto& [culture, format, text, date] : roundTrips) {
+        EXPECT_EQ(GetDateTime(text, format, Culture::FromName(culture)), date) << text;
+        EXPECT_EQ(date.ToString(format, Culture::FromName(culture)), text) << format;
+    }
+
+    EXPECT_EQ(GetDateTime("MARCH 5, 2027 3:04 pm", "MMMM d, yyyy h:mm tt"), afternoon);
+    GlobalizationUtil::currentCulture = Culture::FromName("de_DE");
+    EXPECT_EQ(GetDateTime("5. märz 2027", "d. MMMM yyyy"), at(2027y / 3 / 5, 0min));
+    GlobalizationUtil::currentCulture = {};
+    for (const auto& [text, format] : {std::pair("13:04 PM", "h:mm tt"),
+                                       {"15:04 AM", "HH:mm tt"},
+                                       {"5. März", "d. MMM"},
+                                       {"Mar 5", "MMMM d"},
+                                       {"Thu 5 Mar 2027", "ddd d MMM yyyy"},
+                                       {"4:00 P", "h:mm tt"},
+                                       {"'5", "'d"}}) {
+        EXPECT_THROW(GetDateTime(text, format), FormatError) << text;
     }
 }
 
@@ -100,8 +154,12 @@ TEST(TimeTexts, Durations) {
     EXPECT_EQ(ConvertTime_HHMMSS(90061), "25:01:01");
     EXPECT_EQ(ConvertTime_HHMMSS(65.9F), "01:05");
     EXPECT_EQ(ConvertTime_HHMMSS(65, true), "00:01:05");
-    EXPECT_EQ(ConvertTime_HHMMSS(-61), "00:00");
+    EXPECT_EQ(ConvertTime_HHMMSS(-61), "-01:-01");
+    EXPECT_EQ(ConvertTime_HHMMSS(-3725), "-02:-05");
+    EXPECT_EQ(ConvertTime_HHMMSS(-3725, true), "-01:-02:-05");
+    EXPECT_EQ(ConvertTime_HHMMSS(0), "00:00");
     EXPECT_EQ(ConvertTime_HHMMSS(-5, false, false), "--:--");
+    EXPECT_EQ(ConvertTime_HHMMSS(-5, true, false), "--:--:--");
 
     localize = [](const std::string& key) { return key == "@hours" ? "{0} Std." : key; };
     EXPECT_EQ(ConvertTime_Short(3725, "", "@hours"), "1 Std.");

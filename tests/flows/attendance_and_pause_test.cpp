@@ -91,6 +91,47 @@ TEST_F(AttendanceTest, ADayOutsideTheWeekCountsAsTheFirst) {
     EXPECT_EQ(AchieveControl::instance().Get(AchieveHelper::DAILY_VISITS), 1);
 }
 
+/// Days from the first played day, each with the day of the week whose gift it pays, or 0.
+using Calendar = std::vector<std::pair<int, int>>;
+
+class CalendarSetBackTest : public AttendanceTest, public testing::WithParamInterface<Calendar> {
+protected:
+    CalendarSetBackTest() {
+        data().SetPurchasedNoAds();
+        data().SetTutorialFlag("SHOP");
+    }
+
+    /// Plays on the day `offset` days from the first, and tells which gift that paid.
+    int GiftOnDay(int offset) {
+        driver.host().SetCalendar(firstDay + std::chrono::days(offset));
+        Click("btnPlay");
+        WaitForPanel("stage_start");
+        RunUntil([] { return TopPanel() != "stage_start"; }, "the stage to start");
+        driver.RunFrames(10);
+        const bool pays = TopPanel() == "attend";
+        if (pays) ClaimGift();
+        RunUntil(CanSteer, "a block to steer");
+        Pause();
+        RestartFromPause();
+        WaitForButton("btnPlay");
+        return pays ? AchieveControl::instance().Get(AchieveHelper::DAILY_VISITS) : 0;
+    }
+
+    const std::chrono::system_clock::time_point firstDay =
+        driver.host().CalendarNow() + std::chrono::days(1);
+};
+
+TEST_P(CalendarSetBackTest, EachDayPaysOnceAndNoDayBeforeTheLastPaidPays) {
+    for (const auto& [offset, gift] : GetParam()) {
+        EXPECT_EQ(GiftOnDay(offset), gift) << "on day " << offset;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sequences, CalendarSetBackTest,
+                         testing::Values(Calendar{{0, 1}, {-1, 0}, {0, 0}, {1, 2}},
+                                         Calendar{{0, 1}, {-7, 0}, {-1, 0}, {0, 0}, {1, 2}},
+                                         Calendar{{0, 1}, {365, 2}, {1, 0}, {365, 0}, {366, 3}}));
+
 class PauseTest : public AttendanceTest {
 protected:
     PauseTest() {

@@ -3,7 +3,9 @@
 #include <cstdlib>
 
 #include "board/rules/merge_order.h"
+#include "core/json/json.h"
 #include "core/text/number_text.h"
+#include "core/text/strings.h"
 #include "support/board_test.h"
 
 namespace Tarvo {
@@ -95,6 +97,42 @@ TEST(BotProgramTest, TheSameSeedPlaysTheSameGame) {
     const std::string status = statusAfterPlaying(7);
     EXPECT_EQ(statusAfterPlaying(7), status);
     EXPECT_NE(statusAfterPlaying(8), status);
+}
+
+/// The driver program's `state` at the title and after the bot has played three minutes from
+/// there, started at `now` on `folder`.
+std::pair<JsonMap, JsonMap> StatesOfALaunch(const TempFolder& folder, std::int64_t now) {
+    const std::string command = fmt::format(
+        "printf 'set _AGREEMENT_SHOW 1\\nframes 300\\nstate\\nbot 10800\\nstate\\n' | "
+        "'{0}' --now {1} --data-dir '{2}' 2>/dev/null > '{2}/answers'",
+        KITCHEN_DRIVER, now, folder.path().string());
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    const std::vector<std::string> answers =
+        Strings::Split(ReadFile(folder.path() / "answers").value_or(""), "\n");
+    EXPECT_THAT(answers, testing::SizeIs(6));
+    const auto state = [&](int line) { return *Json::Deserialize(answers.at(line)).As<JsonMap>(); };
+    return {state(2), state(4)};
+}
+
+int UserLevel(const JsonMap& state) {
+    return Parse<int>(state.Find("data")->As<JsonMap>()->Find("USER_LEVEL_CURR")->ToString());
+}
+
+TEST(BotProgramTest, ASaveFromBefore2038PlaysOnUntil2100) {
+    const TempFolder folder;
+    int level = 1;
+    for (const std::int64_t now :
+         {std::int64_t{INT32_MAX} - 60, std::int64_t{2214086400}, std::int64_t{4102444800} - 60}) {
+        const auto [atTitle, played] = StatesOfALaunch(folder, now);
+        EXPECT_EQ(atTitle.Find("scene")->ToString(), "Title") << now;
+        EXPECT_GE(UserLevel(atTitle), level) << now;
+        EXPECT_EQ(played.Find("scene")->ToString(), "Game") << now;
+        EXPECT_EQ(played.Find("errors")->ToString(), "0") << now;
+        EXPECT_GT(UserLevel(played), UserLevel(atTitle)) << now;
+        level = UserLevel(played);
+        EXPECT_THAT(ReadFile(folder.path() / "analytics.jsonl").value_or(""),
+                    testing::HasSubstr(fmt::format(R"({{"time":{},"session":"start")", now)));
+    }
 }
 
 }  // namespace

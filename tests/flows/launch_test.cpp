@@ -12,13 +12,15 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using LaunchTest = GameTest;
 
-TEST_F(LaunchTest, ANewPlayerPassesOneConsentButtonOnTheWayToTheTitle) {
+TEST_F(LaunchTest, ANewPlayerAgreesByEitherWayOutOfTheNoticeOnTheWayToTheTitle) {
     Click("btnPrivacyPolicy");
     EXPECT_THAT(driver.host().device().openedUrls, ElementsAre("asset:privacy.html#en"));
     EXPECT_TRUE(exists(driver.host().assetFolder() / "privacy.html"));
     driver.Back();
     EXPECT_FALSE(CanClick("btnGX_N"));
-    Click("btnXX_Y");
+    EXPECT_FALSE(CanClick("btnGA_N"));
+    EXPECT_TRUE(CanClick("btnXX_Y"));
+    Click("btnXX_N");
     WaitForButton("btnPlay");
     EXPECT_EQ(Scenes::activeName(), "Title");
     EXPECT_TRUE(AdControl::GetGDPRConsent());

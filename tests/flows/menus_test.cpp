@@ -6,6 +6,7 @@
 #include "services/social/social_control.h"
 #include "storage/game/constants.h"
 #include "storage/game/game.h"
+#include "storage/prefs/encrypted_prefs.h"
 #include "storage/settings/game_settings.h"
 #include "storage/settings/service_settings.h"
 #include "ui/feedback/sound_util.h"
@@ -153,6 +154,21 @@ TEST_F(MenuTest, TheBookListsTheLevelsReachedAndOneLockedRow) {
     EXPECT_THAT(VisibleLabels(), IsSupersetOf({"2", "12.345", "4", "8", "7"}));
     EXPECT_THAT(VisibleLabels(), Contains("Times made").Times(3));
     EXPECT_THAT(VisibleLabels(), Contains(HasSubstr("next dish")).Times(1));
+}
+
+TEST_F(MenuTest, RecordsPastTheLastLabelReadAsItAndLeaveTheStoreAsItWas) {
+    driver.Set("_EARNED_UNIT_LEVEL_MAX", INT_MAX);
+    driver.Set("_LAST_CLEARED_GOAL", INT_MAX);
+    GoToTitle();
+    EXPECT_THAT(
+        log.TakeErrors(),
+        ElementsAre(HasSubstr("_LAST_CLEARED_GOAL 2147483647 is out of range, read as 6811"),
+                    HasSubstr("_EARNED_UNIT_LEVEL_MAX 2147483647 is out of range")));
+    Open("btnBook", "book");
+    EXPECT_FALSE(EncryptedPrefs::HasKey("_CNT_UNIT_6811"));
+    Dismiss();
+    Open("btnPlay", "select_stage");
+    EXPECT_THAT(VisibleLabels(), IsSupersetOf({"512ZZ", "1024ZZ", "2048ZZ"}));
 }
 
 // The shop.

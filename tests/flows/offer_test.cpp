@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "app/dialogs/ads/ad_pacing.h"
-#include "app/dialogs/rewards/v_panel_confirm_buy.h"
 #include "app/offers/widget_use_item.h"
 #include "app/startup/g.h"
 #include "content/theme/dialog.h"
@@ -10,6 +9,8 @@
 #include "engine/widgets/bars/progress_bar.h"
 #include "support/game_test.h"
 #include "ui/navigation/navigation_tables.h"
+#include "ui/navigation/panel_base.h"
+#include "ui/navigation/ui_navigation_controller.h"
 
 namespace Tarvo {
 namespace {
@@ -30,12 +31,6 @@ protected:
         GoToTitle();
         PanelTemplates::instance().Add("counter", [build = std::move(build)](SceneObject& root) {
             build(Popup(root.Add<PanelBase>()));
-        });
-        PanelTemplates::instance().Add("confirm", [](SceneObject& root) {
-            auto& panel = root.Add<VPanelConfirmBuy>();
-            const Dialog dialog(panel, "Sure?", {500, 400});
-            panel.btnYes = dialog.Button("btnYes", "Yes", Tone::Primary, {});
-            panel.btnClose = dialog.CloseButton();
         });
         UINavigationController::instance()->PushPanel("counter");
         driver.RunFrames(30);
@@ -115,7 +110,7 @@ TEST_F(OfferTest, WithoutPanelsEveryOutcomeIsToldAtOnce) {
 
 TEST_F(OfferTest, AConfirmationDecidesWhetherCoinsAreSpent) {
     OpenOffer(COINS_100);
-    offer->confirmPanelType = "confirm";
+    offer->confirmPanelType = PanelType::CONFIRM_BUY;
     const auto answer = [this](const char* button, int coinsMeanwhile = 0) {
         Click("btnBuy");
         data().IncrCoin(coinsMeanwhile);
@@ -146,13 +141,13 @@ TEST_F(OfferTest, TheFreeFaceReplacesThePriceOnlyWhenThereIsNone) {
     EXPECT_THAT(VisibleLabels(), Contains("1,500"));
 }
 
-TEST_F(OfferTest, APriceOfSeveralVideosCountsDownToZero) {
+TEST_F(OfferTest, APriceOfSeveralVideosCountsDownAndOnPastZero) {
     OpenOffer({MoneyType::ad, 2});
     LabelWidget& count = Builder(*offer).Badge("", {});
     offer.As<WidgetProductBuyAd>()->lblCount = count;
     for (const auto& [outcome, remaining] : {std::pair("click unpaid failed;", "1"),
                                              {"click paid done;", "0"},
-                                             {"click paid done;", "0"}}) {
+                                             {"click paid done;", "-1"}}) {
         Click("btnBuy");
         WatchVideo();
         ExpectBackAtCounter();

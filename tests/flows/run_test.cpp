@@ -61,13 +61,23 @@ TEST_F(RunTest, ASavedRunComesBackWhole) {
 
 TEST_F(RunTest, AStatusThatCannotBePlayedStartsANewRun) {
     for (const char* status :
-         {"style?|1|8|0|1|99||0;1:0:6,0;1:9:6||", "style?|1|8|0|1|99||0;9:0:6||"}) {
+         {"style?|1|8|0|1|99||0;1:0:6,0;1:9:6||", "style?|1|8|0|1|99||0;x:0:6||"}) {
         LoadText(status);
         PlayOnToNextBlock();
         EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("cannot be restored")));
         EXPECT_EQ(Resting(), "");
         EXPECT_EQ(Saved().score, 0);
     }
+}
+
+TEST_F(RunTest, ALoadedNumberBeyondPlayIsHeldToWhatTheBoardCanHold) {
+    LoadText("style?|1|8|0|1|99||0;9:0:6,-11;1000000:1:6||0:1|1|0");
+    WaitUntilSteerable();
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("coin level 1000000 is out of range"),
+                                              HasSubstr("block level 9 is out of range")));
+    EXPECT_EQ(Resting(), "0;7:0:6,-11;998:1:6");
+    Drop(1);
+    EXPECT_EQ(data().GetCoin(), 1000);
 }
 
 TEST_F(RunTest, TheGoalCapsAMergeAndTheOtherBlocksGoOnToTheNextStage) {

@@ -39,7 +39,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     RequireRestingUnits(status.units);
-    HighestBlockLevel(status);
+    constexpr int GOAL = 9;
+    BoundBlockLevels(status, GOAL);
+    for (const UnitData& unit : status.units) {
+        Require(unit.type != UnitType::Block || (unit.level >= 1 && unit.level <= GOAL));
+    }
 
     // What was read is written as the game writes it, and reads back as the same run. A text
     // without a guest is written with guest 0.

@@ -1,6 +1,9 @@
 #include <cmath>
 #include <csignal>
 #include <fstream>
+#include <functional>
+
+#include <sqlite3.h>
 
 #include "engine/base/files.h"
 #include "platform/files/data_folder.h"
@@ -8,6 +11,7 @@
 #include "platform/system/host_error.h"
 #include "support/engine_test.h"
 #include "support/full_disk.h"
+#include "support/random_bytes.h"
 
 namespace Tarvo {
 namespace {
@@ -101,33 +105,325 @@ TEST_F(PreferenceStoreTest, AFailedCommitIsLoggedOnceAndTriedAgain) {
     EXPECT_EQ(Open().GetInt("bombs"), 1);
 }
 
-TEST_F(PreferenceStoreTest, EachDamagedFileIsSetAsideUntouched) {
-    Open().SetString("progress", std::string(20000, 'x'));
-    const std::string good = *ReadFile(file);
-    const std::vector<std::string> damages = {
-        "not a database, but long enough to be taken for the start of one",
-        good.substr(0, good.size() / 2),
-        std::string(good).replace(4096, 64, 64, '\xFF'),
+/// A store of pairs as the guarded store keeps them: a value, and under a companion key a text
+/// that must match it.
+class DamagedStoreTest : public PreferenceStoreTest {
+protected:
+    /// Enough for a 16 KiB file.
+    static constexpr int PAIRS = 100;
+    static constexpr int SAVED = 1;
+    static constexpr int NEWER = 2;
+    static constexpr std::size_t PAGE = 4096;
+
+    static std::string Key(int pair) { return fmt::format("_K{:03}", pair); }
+    static std::string Companion(const std::string& key) { return key + "_dbl_qx"; }
+    static std::string Digest(const std::string& key, int value) {
+        return fmt::format("{}={:028}", key, value);
+    }
+
+    /// Quits with every pair saved, then saves newer values of every pair and deletes one without
+    /// quitting, as a crash would leave the file. Returns the file.
+    std::string SaveThenCrash() {
+        {
+            auto store = Open();
+            store.SetInt(GONE, SAVED);
+            store.SetString(Companion(GONE), Digest(GONE, SAVED));
+            for (int pair = 0; pair < PAIRS; ++pair) {
+                store.SetInt(Key(pair), SAVED);
+                store.SetString(Companion(Key(pair)), Digest(Key(pair), SAVED));
+            }
+        }
+        PreferenceMap newer;
+        PreferenceKeys keys = {GONE, Companion(GONE)};
+        for (int pair = 0; pair < PAIRS; ++pair) {
+            newer.emplace(Key(pair), NEWER);
+            newer.emplace(Companion(Key(pair)), Digest(Key(pair), NEWER));
+            keys.insert({Key(pair), Companion(Key(pair))});
+        }
+        PreferenceFile(file).Write(keys, newer);
+        return *ReadFile(file);
+    }
+
+    /// Checks that every pair is whole and as new as the copy at least, and counts the newer ones.
+    static int CountNewer(const SqlitePreferenceStore& store) {
+        int newer = 0;
+        for (int pair = 0; pair < PAIRS; ++pair) {
+            const std::string key = Key(pair);
+            const int value = store.GetInt(key);
+            EXPECT_TRUE(value == SAVED || value == NEWER) << key << " " << value;
+            EXPECT_EQ(store.GetString(Companion(key)), Digest(key, value)) << key;
+            newer += value == NEWER;
+        }
+        return newer;
+    }
+
+    /// Sorts first, so where a file can be read from its start, the deletion is seen.
+    static constexpr const char* GONE = "_A";
+};
+
+TEST_F(DamagedStoreTest, DamageLosesNothingThatAQuitSaved) {
+    struct Damage {
+        const char* name;
+        std::function<std::string(std::string)> apply;
+        /// How many pairs keep their newer values.
+        int newer;
+        /// Whether the deletion after the copy is seen.
+        bool deleted;
+        const char* account;
     };
-    std::vector<fs::path> setAside;
-    for (const std::string& damaged : damages) {
-        std::ofstream(file) << damaged;
+    constexpr const char* NOTHING_READ =
+        "0 values were read from it and 202 taken from the last good copy; any change since that "
+        "copy to all keys is lost.";
+    Random random(7);
+    const std::vector<Damage> damages = {
+        {"cut to 12 KiB", [](const std::string& good) { return good.substr(0, 3 * PAGE); }, 48,
+         true,
+         "96 values were read from it and 104 taken from the last good copy; any change since "
+         "that copy to the keys from \"_K048\" on is lost."},
+        {"a page of random bytes",
+         [&](std::string good) { return good.replace(2 * PAGE, PAGE, RandomBytes(random, PAGE)); },
+         52, false,
+         "104 values were read from it and 98 taken from the last good copy; any change since "
+         "that copy to the keys up to \"_K048\" is lost."},
+        {"the top of the table's tree overwritten",
+         [](std::string good) { return good.replace(PAGE, 64, 64, '\xFF'); }, 0, false,
+         NOTHING_READ},
+        {"the header overwritten",
+         [](std::string good) {
+             return good.replace(0, 64, "not a database, but long enough to be taken for one");
+         },
+         0, false, NOTHING_READ},
+        {"0 bytes", [](const std::string&) { return ""; }, 0, false, NOTHING_READ},
+        {"1 byte", [](const std::string&) { return "S"; }, 0, false, NOTHING_READ},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        fs::remove_all(folder.path());
+        fs::create_directories(folder.path());
+        const std::string saved = SaveThenCrash();
+        ASSERT_EQ(saved.size(), 4 * PAGE);
+        const std::string damaged = damage.apply(saved);
+        std::ofstream(file, std::ios::trunc) << damaged;
+        LogRecorder log;
         {
             auto store = Open();
             ASSERT_TRUE(store.damagedFile());
-            setAside.push_back(*store.damagedFile());
-            EXPECT_FALSE(store.HasKey("progress"));
+            EXPECT_EQ(ReadFile(*store.damagedFile()), damaged);
+            EXPECT_EQ(CountNewer(store), damage.newer);
+            EXPECT_EQ(store.HasKey(GONE), !damage.deleted);
+            EXPECT_EQ(store.HasKey(GONE), store.HasKey(Companion(GONE)));
+            EXPECT_THAT(log.TakeWarnings(),
+                        testing::ElementsAre(testing::AllOf(
+                            HasSubstr("is damaged"), HasSubstr(store.damagedFile()->string()),
+                            HasSubstr(damage.account))));
             store.SetInt("fresh", 1);
         }
-        EXPECT_EQ(Open().GetInt("fresh"), 1);
+        const auto store = Open();
+        EXPECT_FALSE(store.damagedFile());
+        EXPECT_EQ(store.GetInt("fresh"), 1);
+        EXPECT_EQ(CountNewer(store), damage.newer);
     }
-    for (std::size_t i = 0; i < damages.size(); ++i) EXPECT_EQ(ReadFile(setAside[i]), damages[i]);
 }
 
-TEST_F(PreferenceStoreTest, AFileThatCannotBeOpenedIsNotTakenForDamaged) {
-    fs::create_directory(file);
-    EXPECT_THAT([this] { Open(); }, ThrowsMessage<HostError>(HasSubstr(file.string())));
-    EXPECT_TRUE(fs::is_directory(file));
+TEST(PreferenceSalvageTest, AValueAndItsCompanionComeFromOneFile) {
+    // Read up to "b" from the start, and down to "d" from the end.
+    const PreferenceSalvage salvage{.values = {{"a", 2},
+                                               {"a_dbl_qx", "a2"},
+                                               {"b", 2},
+                                               {"d_dbl_qx", "d2"},
+                                               {"e", 2},
+                                               {"e_dbl_qx", "e2"}},
+                                    .readTo = "b",
+                                    .readFrom = "d_dbl_qx"};
+    const PreferenceMap copy = {{"a", 1},           {"a_dbl_qx", "a1"}, {"b", 1},
+                                {"b_dbl_qx", "b1"}, {"c", 1},           {"c_dbl_qx", "c1"},
+                                {"d", 1},           {"d_dbl_qx", "d1"}, {"gone", 1}};
+    std::size_t fromCopy = 0;
+    EXPECT_EQ(salvage.Mend(copy, fromCopy), PreferenceMap({{"a", 2},
+                                                           {"a_dbl_qx", "a2"},
+                                                           {"b", 1},
+                                                           {"b_dbl_qx", "b1"},
+                                                           {"c", 1},
+                                                           {"c_dbl_qx", "c1"},
+                                                           {"d", 1},
+                                                           {"d_dbl_qx", "d1"},
+                                                           {"e", 2},
+                                                           {"e_dbl_qx", "e2"}}));
+    EXPECT_EQ(fromCopy, 6);
+    // Without a copy, a value that may have lost its companion goes too; a companion alone reads
+    // as no value at all.
+    EXPECT_EQ(
+        salvage.Mend({}, fromCopy),
+        PreferenceMap(
+            {{"a", 2}, {"a_dbl_qx", "a2"}, {"d_dbl_qx", "d2"}, {"e", 2}, {"e_dbl_qx", "e2"}}));
+}
+
+TEST_F(DamagedStoreTest, WithoutACopyWhatCanBeReadIsKept) {
+    const std::string damaged = SaveThenCrash().substr(0, 3 * PAGE);
+    fs::remove(folder.path() / "prefs.db.backup");
+    std::ofstream(file, std::ios::trunc) << damaged;
+    LogRecorder log;
+    const auto store = Open();
+    EXPECT_EQ(ReadFile(*store.damagedFile()), damaged);
+    EXPECT_EQ(store.GetInt(Key(0)), NEWER);
+    EXPECT_FALSE(store.HasKey(Key(PAIRS - 1)));
+    for (int pair = 0; pair < PAIRS; ++pair) {
+        EXPECT_EQ(store.HasKey(Key(pair)), store.HasKey(Companion(Key(pair)))) << pair;
+    }
+    EXPECT_THAT(log.TakeWarnings(), testing::ElementsAre(testing::AllOf(
+                                        HasSubstr("with no good copy they are lost"),
+                                        HasSubstr("the keys from \"_K048\" on could not be"))));
+}
+
+TEST_F(DamagedStoreTest, ADamagedCopyIsSetAsideToo) {
+    SaveThenCrash();
+    const fs::path copy = folder.path() / "prefs.db.backup";
+    std::ofstream(copy, std::ios::trunc) << "not a database, but long enough to be taken for one";
+    std::ofstream(file, std::ios::trunc) << "";
+    LogRecorder log;
+    const auto store = Open();
+    EXPECT_FALSE(store.HasKey(Key(0)));
+    EXPECT_EQ(ReadFile(folder.path() / "prefs.db.backup.damaged"),
+              "not a database, but long enough to be taken for one");
+    EXPECT_THAT(log.TakeWarnings(),
+                testing::ElementsAre(HasSubstr("copy of the saved progress is damaged"),
+                                     HasSubstr("no good copy")));
+}
+
+TEST_F(DamagedStoreTest, AMissingFileIsTakenFromTheCopy) {
+    SaveThenCrash();
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file.string() + suffix);
+    const auto store = Open();
+    EXPECT_FALSE(store.damagedFile());
+    EXPECT_EQ(CountNewer(store), 0);
+    EXPECT_TRUE(store.HasKey(Key(0)));
+}
+
+TEST_F(PreferenceStoreTest, TheCopyIsTheStoreAsItWasFirstCommittedOrClosed) {
+    const fs::path copy = folder.path() / "prefs.db.backup";
+    {
+        auto store = Open();
+        EXPECT_FALSE(fs::exists(copy));
+        store.SetInt("coins", 5);
+        store.Commit();
+        EXPECT_EQ(PreferenceFile::ReadCopy(copy), PreferenceMap({{"coins", 5}}));
+        store.SetInt("coins", 6);
+        store.Commit();
+        EXPECT_EQ(PreferenceFile::ReadCopy(copy), PreferenceMap({{"coins", 5}}));
+    }
+    EXPECT_EQ(PreferenceFile::ReadCopy(copy), PreferenceMap({{"coins", 6}}));
+
+    // A copy that a crash cut short is never taken up.
+    std::ofstream(copy.string() + ".new") << "half a copy";
+    std::ofstream(copy.string() + ".new-journal") << "its journal";
+    const auto playAndDie = [this] {
+        auto store = Open();
+        store.SetInt("coins", 7);
+        store.Commit();
+        store.SetInt("coins", 8);
+        store.Commit();
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(playAndDie(), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(PreferenceFile::ReadCopy(copy), PreferenceMap({{"coins", 7}}));
+    Open().Commit();
+    EXPECT_EQ(PreferenceFile::ReadCopy(copy), PreferenceMap({{"coins", 8}}));
+    EXPECT_FALSE(fs::exists(copy.string() + ".new"));
+}
+
+TEST_F(PreferenceStoreTest, ACopyThatCannotBeWrittenLeavesTheLastOne) {
+    const fs::path copy = folder.path() / "prefs.db.backup";
+    LogRecorder log;
+    auto store = Open();
+    store.Commit();
+    store.SetInt("coins", 5);
+    {
+        const FullDisk full;
+        store.KeepCopy();
+    }
+    EXPECT_THAT(log.TakeWarnings(), testing::ElementsAre(HasSubstr("Cannot keep a copy")));
+    EXPECT_TRUE(PreferenceFile::ReadCopy(copy).empty());
+}
+
+/// Runs `sql` on the database `file`, creating it if need be.
+void RunSql(const fs::path& file, const std::string& sql) {
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    char* error = nullptr;
+    sqlite3_exec(database, sql.c_str(), nullptr, nullptr, &error);
+    sqlite3_close(database);
+    ASSERT_EQ(error, nullptr) << error;
+}
+
+int ApplicationId(const fs::path& file) {
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(database, "PRAGMA application_id", -1, &statement, nullptr);
+    sqlite3_step(statement);
+    const int id = sqlite3_column_int(statement, 0);
+    sqlite3_finalize(statement);
+    sqlite3_close(database);
+    return id;
+}
+
+constexpr const char* EARLIER_STORE =
+    "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+    "INSERT INTO prefs VALUES ('coins', 7);";
+
+TEST_F(PreferenceStoreTest, AStoreOfAnEarlierVersionIsOursAndGetsOurMark) {
+    RunSql(file, EARLIER_STORE);
+    ASSERT_EQ(ApplicationId(file), 0);
+    {
+        const auto store = Open();
+        EXPECT_FALSE(store.damagedFile());
+        EXPECT_EQ(store.GetInt("coins"), 7);
+    }
+    EXPECT_NE(ApplicationId(file), 0);
+    EXPECT_EQ(Open().GetInt("coins"), 7);
+}
+
+TEST_F(PreferenceStoreTest, AFileThatIsNotOursIsSetAsideAndTheCopyTakesItsPlace) {
+    const std::vector<std::pair<const char*, std::string>> layouts = {
+        {"other columns",
+         "CREATE TABLE prefs (key TEXT, value, kind TEXT); INSERT INTO prefs VALUES ('coins', 9, "
+         "'int'); INSERT INTO prefs VALUES ('coins', 10, 'int');"},
+        {"no key", "CREATE TABLE prefs (key TEXT, value); INSERT INTO prefs VALUES ('coins', 9);"},
+        {"a trigger", std::string(EARLIER_STORE) +
+                          "CREATE TRIGGER keep BEFORE DELETE ON prefs BEGIN SELECT 1; END;"},
+        {"an index", std::string(EARLIER_STORE) + "CREATE INDEX byValue ON prefs (value);"},
+        {"an extra table", std::string(EARLIER_STORE) + "CREATE TABLE notes (text);"},
+        {"no prefs table",
+         "CREATE TABLE scores (name, points); INSERT INTO scores VALUES ('a', 1);"},
+        {"another application id", std::string(EARLIER_STORE) + "PRAGMA application_id = 42;"},
+    };
+    for (const auto& [name, sql] : layouts) {
+        SCOPED_TRACE(name);
+        fs::remove_all(folder.path());
+        fs::create_directories(folder.path());
+        {
+            auto store = Open();
+            store.SetInt("coins", 5);
+        }
+        fs::remove(file);
+        RunSql(file, sql + "PRAGMA journal_mode = DELETE;");
+        const std::string foreign = *ReadFile(file);
+        LogRecorder log;
+        {
+            auto store = Open();
+            ASSERT_TRUE(store.damagedFile());
+            EXPECT_EQ(ReadFile(*store.damagedFile()), foreign);
+            EXPECT_EQ(store.GetInt("coins"), 5);
+            EXPECT_THAT(log.TakeWarnings(),
+                        testing::ElementsAre(testing::AllOf(
+                            HasSubstr("is not a store of this game"),
+                            HasSubstr("0 values were read from it and 1 taken from the last good "
+                                      "copy"))));
+            store.SetInt("coins", 6);
+        }
+        EXPECT_EQ(Open().GetInt("coins"), 6);
+    }
 }
 
 TEST_F(PreferenceStoreTest, ADataFolderServesOneGameAtATime) {

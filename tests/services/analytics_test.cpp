@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "core/text/strings.h"
 #include "engine/base/files.h"
 #include "services/analytics/analytic_control.h"
@@ -5,6 +7,7 @@
 #include "services/analytics/firebase_impl.h"
 #include "services/analytics/multi_analytics_impl.h"
 #include "services/rate/rate_control.h"
+#include "storage/prefs/encrypted_prefs.h"
 #include "support/engine_test.h"
 
 namespace Tarvo {
@@ -13,6 +16,7 @@ namespace {
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::SizeIs;
+using testing::StartsWith;
 
 class AnalyticsTest : public EngineTest {
 protected:
@@ -59,6 +63,9 @@ TEST_F(AnalyticsTest, EventsKeepTheirNamesAndTheOrderOfTheirParameters) {
         report();
         EXPECT_THAT(Records().back(), EndsWith(ending));
     }
+    host.SetCalendar(std::chrono::sys_days(std::chrono::year(2100) / 1 / 1));
+    ReportUse("coin", 50);
+    EXPECT_THAT(Records().back(), StartsWith(R"({"time":4102444800,"event":"USE")"));
 }
 
 TEST_F(AnalyticsTest, AReportFansOutToTheProvidersThatAreReady) {
@@ -114,6 +121,25 @@ TEST_F(RateTest, RulesCountTheirEvaluationsUntilANewBuild) {
     RateControl::Init(13);
     EXPECT_THAT(AskFourTimes(RatePromptRepeatType::Rated, later),
                 ElementsAre(true, false, false, true));
+
+    // A count stored at its limit stays there rather than wrapping below the rule.
+    EncryptedPrefs::SetInt("_RATE_CHECK_COUNT", std::numeric_limits<int>::max());
+    EXPECT_THAT(AskFourTimes(RatePromptRepeatType::Once, {third}), testing::Each(true));
+}
+
+TEST_F(RateTest, TheLaunchTimeOfABuildCountsAcross2038) {
+    const RatePromptRule aDay{RateCondition::LaunchTime, 24 * 60 * 60};
+    host.SetCalendar(std::chrono::sys_days(std::chrono::year(2038) / 1 / 18));
+    RateControl::Init(12);
+    host.AdvanceCalendar(aDay.amount - 1);
+    EXPECT_FALSE(RateControl::ShouldPrompt(RatePromptType::ConditionPassed,
+                                           RatePromptRepeatType::Rated, {aDay}));
+    host.AdvanceCalendar(1);
+    EXPECT_TRUE(RateControl::ShouldPrompt(RatePromptType::ConditionPassed,
+                                          RatePromptRepeatType::Rated, {aDay}));
+    const int64_t eightyYears = int64_t{aDay.amount} * 365 * 80;
+    host.AdvanceCalendar(static_cast<double>(eightyYears));
+    EXPECT_EQ(RateControl::timeSinceFirstLaunch(), aDay.amount + eightyYears);
 }
 
 }  // namespace

@@ -13,9 +13,12 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// 2030-01-01 00:00:00.5 UTC.
-std::string Packet(char firstByte = 0x1C) {
-    return firstByte + std::string(39, 0) + std::string("\xF4\x86\x57\x00\x80\0\0\0", 8);
+/// 2030-01-01 00:00:00.5 UTC, or that many whole seconds since 1900, in the 32 bits that wrap.
+std::string Packet(char firstByte = 0x1C, std::uint32_t seconds = 0xF4865700) {
+    std::string packet = firstByte + std::string(47, 0);
+    for (int i = 0; i < 4; ++i) packet[40 + i] = static_cast<char>(seconds >> (24 - 8 * i));
+    packet[44] = '\x80';
+    return packet;
 }
 
 class NetworkTimeTest : public EngineTest {
@@ -73,6 +76,10 @@ TEST_F(NetworkTimeTest, OnlyAFullServerPacketFromTheAskedServerSetsTheTime) {
     EXPECT_TRUE(told);
     service.Fetch([&](DateTime time) { told = time; });
     EXPECT_EQ(told->ToString("HH:mm:ss"), "09:00:02");
+
+    service.Fetch([&](DateTime time) { told = time; }, true);
+    EXPECT_EQ(Answer(Packet(0x1C, 0x0754FD00), server), "|127.0.0.1:94");
+    EXPECT_EQ(service.now().ToString("yyyy-MM-dd HH:mm:ss.f"), "2040-01-01 09:00:00.5");
 }
 
 TEST_F(NetworkTimeTest, TheBestServerIsAskedFirstAndScoresStayInBounds) {

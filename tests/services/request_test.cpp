@@ -179,6 +179,10 @@ TEST_F(RequestTest, RoundTripsAreLoggedOnRequest) {
     EXPECT_THAT(RequestManager::GetLatency(),
                 MatchesRegex("1750000000,42,[0-9]+,http.*api@5,0,250,a%2Fb"));
     EXPECT_EQ(RequestManager::GetLatency(), "");
+
+    host.SetCalendar(std::chrono::sys_days(std::chrono::year(2100) / 1 / 1));
+    GetJson(server.Serve("/later", {R"({"_tm":4102444801})"}));
+    EXPECT_THAT(RequestManager::GetLatency(), MatchesRegex("4102444800,4102444801,[0-9]+,http.*"));
 }
 
 TEST_F(RequestTest, ASilentServerTimesOut) {

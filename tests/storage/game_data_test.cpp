@@ -171,6 +171,11 @@ TEST_F(GameDataTest, ProgressIsClampedAndRecordsOnlyRise) {
     data().IncrUserLevel(40);
     data().IncrUserLevelProgress(10);
     EXPECT_EQ(Shown("USER_LEVEL_NEXT") + " " + Shown("USER_LEVEL_PROGRESS"), "5 0.25");
+    for (const auto& [count, progress] : {std::pair(45, "1"), {0, "0"}, {-4, "0"}}) {
+        data().SetUserLevel(3, 0, count);
+        EXPECT_EQ(Shown("USER_LEVEL_PROGRESS"), progress) << count << " of 0";
+        EXPECT_FALSE(data().IsFullChargedUserLevel());
+    }
 
     EXPECT_EQ(data().GetLastClearedGoal(6), 5);
     data().SetLastClearedGoal(4);
@@ -179,6 +184,111 @@ TEST_F(GameDataTest, ProgressIsClampedAndRecordsOnlyRise) {
     data().AddEarnedUnit(12);
     EXPECT_EQ(data().AddEarnedUnit(3), 12);
     EXPECT_EQ(GetInt("_CNT_UNIT_12"), 2);
+}
+
+/// A stored number with a valid digest, and what the data reads it as.
+struct StoredLimit {
+    const char* key;
+    int stored;
+    int (*read)(const GameData&);
+    int expected;
+
+    friend void PrintTo(const StoredLimit& row, std::ostream* out) {
+        *out << row.key << " " << row.stored;
+    }
+};
+
+class StoredLimitTest : public GameDataTest, public testing::WithParamInterface<StoredLimit> {};
+
+TEST_P(StoredLimitTest, ReadsAsTheNearestValidValueWithOneLine) {
+    const StoredLimit& row = GetParam();
+    SetInt(row.key, row.stored);
+    EXPECT_EQ(row.read(data()), row.expected);
+    EXPECT_THAT(log.TakeErrors(), SizeIs(row.stored == row.expected ? 0 : 1));
+    EXPECT_EQ(GetInt(row.key), row.expected) << "a bounded value is stored, so logged once";
+}
+
+int LevelMax(const GameData& data) {
+    return data.GetEarnedUnitLevelMax();
+}
+int ClearedGoal(const GameData& data) {
+    return data.GetLastClearedGoal();
+}
+int PlayedGoal(const GameData& data) {
+    return data.GetLastPlayedGoal();
+}
+int UserLevel(const GameData& data) {
+    return data.GetUserLevel();
+}
+int MergeCount(const GameData& data) {
+    return data.GetMergeCount();
+}
+int ScoreBest(const GameData& data) {
+    return data.GetScoreBest();
+}
+int Coins(const GameData& data) {
+    return data.GetCoin();
+}
+int Bombs(const GameData& data) {
+    return data.GetItem(bomb);
+}
+int SelectedChef(const GameData& data) {
+    return data.GetSelectedChef();
+}
+int AdViews(const GameData& data) {
+    return data.GetRewardAdViewCount(5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, StoredLimitTest,
+    testing::ValuesIn(std::vector<StoredLimit>{
+        {"_EARNED_UNIT_LEVEL_MAX", INT_MIN, LevelMax, 1},
+        {"_EARNED_UNIT_LEVEL_MAX", 0, LevelMax, 1},
+        {"_EARNED_UNIT_LEVEL_MAX", BLOCK_LEVEL_MAX, LevelMax, BLOCK_LEVEL_MAX},
+        {"_EARNED_UNIT_LEVEL_MAX", BLOCK_LEVEL_MAX + 1, LevelMax, BLOCK_LEVEL_MAX},
+        {"_EARNED_UNIT_LEVEL_MAX", INT_MAX, LevelMax, BLOCK_LEVEL_MAX},
+        {"_LAST_CLEARED_GOAL", INT_MIN, ClearedGoal, -1},
+        {"_LAST_CLEARED_GOAL", -2, ClearedGoal, -1},
+        {"_LAST_CLEARED_GOAL", -1, ClearedGoal, -1},
+        {"_LAST_CLEARED_GOAL", 0, ClearedGoal, 5},
+        {"_LAST_CLEARED_GOAL", 4, ClearedGoal, 5},
+        {"_LAST_CLEARED_GOAL", 5, ClearedGoal, 5},
+        {"_LAST_CLEARED_GOAL", BLOCK_LEVEL_MAX, ClearedGoal, BLOCK_LEVEL_MAX},
+        {"_LAST_CLEARED_GOAL", BLOCK_LEVEL_MAX + 1, ClearedGoal, BLOCK_LEVEL_MAX},
+        {"_LAST_CLEARED_GOAL", INT_MAX, ClearedGoal, BLOCK_LEVEL_MAX},
+        {"_LAST_PLAYED_GOAL", INT_MIN, PlayedGoal, -1},
+        {"_LAST_PLAYED_GOAL", 1, PlayedGoal, 5},
+        {"_LAST_PLAYED_GOAL", INT_MAX, PlayedGoal, BLOCK_LEVEL_MAX},
+        {"_USER_LEVEL", INT_MIN, UserLevel, 1},
+        {"_USER_LEVEL", -1, UserLevel, 1},
+        {"_USER_LEVEL", 0, UserLevel, 1},
+        {"_USER_LEVEL", INT_MAX, UserLevel, INT_MAX},
+        {"_USER_LEVEL_COUNT", INT_MIN, MergeCount, 0},
+        {"_USER_LEVEL_COUNT", -1, MergeCount, 0},
+        {"_USER_LEVEL_COUNT", INT_MAX, MergeCount, INT_MAX},
+        {"_SCORE_BEST", INT_MIN, ScoreBest, 0},
+        {"_SCORE_BEST", -1, ScoreBest, 0},
+        {"_SCORE_BEST", INT_MAX, ScoreBest, INT_MAX},
+        {"_COIN", INT_MIN, Coins, 0},
+        {"_COIN", -1, Coins, 0},
+        {"_COIN", INT_MAX, Coins, INT_MAX},
+        {"_ITEM_BOMB", INT_MIN, Bombs, 0},
+        {"_ITEM_BOMB", INT_MAX, Bombs, INT_MAX},
+        {"_SELECTED_CHEF", INT_MIN, SelectedChef, 0},
+        {"_SELECTED_CHEF", -1, SelectedChef, 0},
+        {"_SELECTED_CHEF", 37, SelectedChef, 0},
+        {"_SELECTED_CHEF", INT_MAX, SelectedChef, 0},
+        {"_AD_VIEW_PROD_5", INT_MIN, AdViews, 0},
+        {"_AD_VIEW_PROD_5", -1, AdViews, 0},
+        {"_AD_VIEW_PROD_5", INT_MAX, AdViews, INT_MAX},
+    }));
+
+TEST_F(GameDataTest, ChefsThatNoTableKnowsAreDropped) {
+    EncryptedPrefs::SetArray<int>("CHEFS", {INT_MIN, -1, 37, 3, INT_MAX});
+    EXPECT_THAT(data().GetChefs(), ElementsAre(3));
+    EXPECT_EQ(data().GetSelectedChef(), 3);
+    EXPECT_THAT(log.TakeErrors(), SizeIs(4));
+    EXPECT_THAT(EncryptedPrefs::GetArray<int>("CHEFS"), ElementsAre(3));
 }
 
 TEST_F(GameDataTest, InterstitialsWaitForStagesAndForTime) {
@@ -196,6 +306,24 @@ TEST_F(GameDataTest, InterstitialsWaitForStagesAndForTime) {
         host.AdvanceCalendar(1);
     }
     EXPECT_FALSE(data().CanShowInterstitial(false));
+}
+
+TEST_F(GameDataTest, PausesBegunBefore2038HoldAfterIt) {
+    using std::chrono::seconds;
+    data().SetTutorialFlag(AnalyticHelper::TutorialTypes::first_clear_256);
+    for (const int64_t start : {int64_t{INT32_MAX} - 30, int64_t{4102444000}}) {
+        host.SetCalendar(std::chrono::system_clock::time_point(seconds(start)));
+        data().ResetInterstitial(0);
+        data().ResetReviewWaitCount();
+        host.AdvanceCalendar(89);
+        EXPECT_FALSE(data().CanShowInterstitial(true)) << start;
+        host.AdvanceCalendar(1);
+        EXPECT_TRUE(data().CanShowInterstitial(true)) << start;
+        EXPECT_FALSE(data().CanShowReview(AnalyticHelper::ReviewLocations::ingame)) << start;
+        host.AdvanceCalendar(10800 - 90);
+        EXPECT_TRUE(data().CanShowReview(AnalyticHelper::ReviewLocations::ingame)) << start;
+        SetInt("_REVIEW_EX_FIRST_CLEAR_256", 0);
+    }
 }
 
 TEST_F(GameDataTest, ReviewPromptsAreRare) {

@@ -7,6 +7,7 @@
 #include "storage/prefs/convert_util.h"
 #include "storage/prefs/encrypted_prefs.h"
 #include "storage/prefs/safe_big_integer.h"
+#include "storage/prefs/stored_time_stamp.h"
 #include "storage/settings/service_settings.h"
 #include "support/engine_test.h"
 
@@ -100,6 +101,27 @@ TEST_F(PrefsTest, AStoredTextTellsWhatItWasWrittenAs) {
     EXPECT_EQ(GetValueType("i", "3"), ValueType::Unknown);
 }
 
+TEST_F(PrefsTest, ATimeStampKeepsTheOldFormUntil2038AndReadsBoth) {
+    for (const int64_t stamp :
+         {int64_t{-1}, int64_t{INT32_MAX}, int64_t{INT32_MAX} + 1, int64_t{4102444800}}) {
+        SetTimeStamp("t", stamp);
+        EXPECT_EQ(GetTimeStamp("t", 0), stamp);
+        const bool fits = std::in_range<int>(stamp);
+        EXPECT_EQ(GetInt("t", 0), fits ? stamp : 0) << "what an older game reads";
+        EXPECT_EQ(GetString("t"), fits ? "" : std::to_string(stamp));
+    }
+    SetInt("old", 2147483000);
+    EXPECT_EQ(GetTimeStamp("old", -1), 2147483000);
+    EXPECT_EQ(GetTimeStamp("new", -1), -1);
+    EXPECT_EQ(GetInt("new"), -1);
+
+    store.SetString("t", "4102444801");
+    EXPECT_EQ(GetTimeStamp("t", -1), -1) << "an edited stamp";
+    SetString("t", "soon");
+    EXPECT_EQ(GetTimeStamp("t", -1), -1);
+    EXPECT_THAT(log.TakeErrors(), SizeIs(1));
+}
+
 TEST_F(PrefsTest, AddingKeepsItemsUniqueUnlessToldOtherwise) {
     AddArray("a", 1);
     EXPECT_THAT(AddArray("a", 1), ElementsAre(1));
@@ -108,10 +130,12 @@ TEST_F(PrefsTest, AddingKeepsItemsUniqueUnlessToldOtherwise) {
     EXPECT_THAT(AddArray("b", true), SizeIs(2));
 }
 
-TEST_F(PrefsTest, AnOverlongItemIsRefusedAndCostsNothing) {
+TEST_F(PrefsTest, AnOverlongItemIsRefusedWithOneLineAndCostsNothing) {
     const std::string longest(255, 'x');
     AddArray("a", longest);
-    EXPECT_THROW(AddArray("a", longest + "x"), std::length_error);
+    EXPECT_THAT(AddArray("a", longest + "x"), ElementsAre(longest));
+    SetArray<std::string>("a", {"b", longest + "x"});
+    EXPECT_THAT(log.TakeErrors(), SizeIs(2));
     EXPECT_THAT(GetArray<std::string>("a"), ElementsAre(longest));
 }
 

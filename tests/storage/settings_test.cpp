@@ -58,5 +58,14 @@ TEST_F(SettingsTest, ABadEntryIsRefusedByNameAndChangesNothing) {
     EXPECT_THROW(Override("[]"), SettingsError);
 }
 
+TEST_F(SettingsTest, AFileThatIsMissingOrUnreadableIsRefusedByName) {
+    const auto load = [&](const char* name) { Settings::Load(dataFolder.path() / name); };
+    EXPECT_THAT([&] { load("none.json"); },
+                ThrowsMessage<SettingsError>(HasSubstr("none.json: the file is missing")));
+    std::filesystem::create_directory(dataFolder.path() / "folder.json");
+    EXPECT_THAT([&] { load("folder.json"); },
+                ThrowsMessage<SettingsError>(HasSubstr("folder.json: the file cannot be read")));
+}
+
 }  // namespace
 }  // namespace Tarvo

@@ -105,9 +105,13 @@ TEST_F(BindingTest, CountersAndBarsJumpAtFirstAndRunAfterwards) {
     progress.reversed = true;
     object.SetActive(true);
     EXPECT_EQ(progress.uiProgress->value(), 0.75f);
+    // The run's factor sets out at the bar's value, so a second's run from 0.75 has a quarter of
+    // a second left.
     Publish(1.7);
-    RunSeconds(0.5);
-    EXPECT_NEAR(progress.uiProgress->value(), 0.375, 0.02);
+    RunSeconds(0.1);
+    EXPECT_NEAR(progress.uiProgress->value(), 0.1125, 0.02);
+    RunSeconds(0.2);
+    EXPECT_EQ(progress.uiProgress->value(), 0);
 }
 
 TEST_F(BindingTest, ASpriteIsNamedByItsFormat) {
@@ -130,7 +134,7 @@ TEST_F(BindingTest, BadValuesAndMissingWidgetsAreWarnedOf) {
     EXPECT_FALSE(binding.uiButton->isEnabled());
     EXPECT_TRUE(object.activeSelf());
     EXPECT_THAT(log.TakeWarnings(),
-                ElementsAre("[TARVO::DataSetter<T>] OnValueChanged:: Couldn't convert new value "
+                ElementsAre("[TARVO::DataSetterOf<T>] OnValueChanged:: Couldn't convert new value "
                             "'maybe' to type 'bool', using default value: False"));
     binding.uiButton->DestroyNow();
     Publish(true);

@@ -136,6 +136,9 @@ TEST_F(NavigationTest, TheStackKeepsItsDepthsWhateverIsTakenFromIt) {
     EXPECT_EQ(Stack(), "root@55 a@155 a@165 b@170 ");
 
     EXPECT_EQ(navigator().PopToPanel("a").size(), 1U);
+    navigator().PopPanel();
+    navigator().PushPanel("b");
+    EXPECT_EQ(Stack(), "root@55 a@155 b@165 ");
     EXPECT_EQ(navigator().PopToRootPanel().size(), 2U);
     EXPECT_TRUE(navigator().isStaticPanelTop());
     navigator().PushPanel("b");

@@ -145,7 +145,7 @@ void WidgetProductBuyAd::UpdateStatus() {
     const int views = product().price.amount;
     if (views <= 0) return;
     const int remaining = views - GameData::instance().GetRewardAdViewCount(product().id);
-    SetTexts(lblCount, lblCounts, std::to_string(std::max(remaining, 0)));
+    SetTexts(lblCount, lblCounts, std::to_string(remaining));
 }
 
 void WidgetProductBuyMoney::UpdateStatus() {

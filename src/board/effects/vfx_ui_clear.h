@@ -16,6 +16,8 @@ class WidgetTweener;
 /// It is not pooled, and destroys its object at the end.
 class VfxUIClear final : public Component {
 public:
+    static constexpr const char* TEMPLATE_PATH = "VFX_Effect/VfxUIClear";
+
     enum class CallbackTime { Phase1End, Phase2End };
 
     /// When `onFinished` runs.

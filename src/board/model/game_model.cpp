@@ -201,10 +201,17 @@ void GameModel::ExitItemMode(bool restoreKeepedUnit, bool checkError) {
 }
 
 bool GameModel::CanUseItem(ProductItemType type) const {
-    const auto candidates = std::ranges::count_if(
+    switch (type) {
+        case ProductItemType::shuffle: return CanUseItem_Shuffle();
+        case ProductItemType::bomb: return CanUseItem_Bomb();
+        case ProductItemType::levelUp: return CanUseItem_LevelUp();
+        default: return false;
+    }
+}
+
+long GameModel::ItemTargetCount() const {
+    return std::ranges::count_if(
         units, [this](const auto& unit) { return unit != currUnit && IsLeveledBlock(unit); });
-    if (type == ProductItemType::shuffle) return candidates >= 2;
-    return candidates >= 1 && (type == ProductItemType::bomb || type == ProductItemType::levelUp);
 }
 
 }  // namespace Tarvo

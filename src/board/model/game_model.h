@@ -97,9 +97,14 @@ public:
     void SetKeepedUnit();
     /// Puts the kept unit back, or releases it.
     void ExitItemMode(bool restoreKeepedUnit, bool checkError);
+    /// Each item needs leveled blocks other than the current unit: two to swap, one for the others.
     bool CanUseItem(ProductItemType type) const;
+    bool CanUseItem_Shuffle() const { return ItemTargetCount() >= 2; }
+    bool CanUseItem_Bomb() const { return ItemTargetCount() >= 1; }
+    bool CanUseItem_LevelUp() const { return ItemTargetCount() >= 1; }
 
 private:
+    long ItemTargetCount() const;
     bool IsBlocked(int x, int y, bool exceptItems) const;
     bool HasBlockInRow(int y) const;
     int Space(int x, int y, int step, bool exceptItems) const;

@@ -7,7 +7,9 @@ namespace Tarvo {
 
 std::vector<UnitData> Redeal(std::vector<UnitData> units, BoardSize size) {
     std::vector<UnitData> dealt = Compact(units, size);
-    if (dealt.size() != units.size()) Log::Error("remainUnits.Count != positions.Count");
+    if (dealt.size() != units.size()) {
+        Log::Error("Redeal:: {} units for {} places", units.size(), dealt.size());
+    }
     ListExtension::Shuffle(units);
     for (std::size_t i = 0; i < dealt.size(); ++i) {
         dealt[i].type = units[i].type;

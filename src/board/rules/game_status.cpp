@@ -1,11 +1,14 @@
 #include "board/rules/game_status.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <fmt/format.h>
 
+#include "board/rules/merge_score.h"
 #include "core/text/number_text.h"
 #include "core/text/strings.h"
+#include "storage/game/bounded.h"
 
 namespace Tarvo {
 namespace {
@@ -24,13 +27,6 @@ enum Field {
     GUEST,
     REVIVES,
 };
-
-/// Far beyond any stage or level of real play, and far from overflowing a sum or a score.
-constexpr int HIGHEST_COUNT = 1'000'000;
-
-std::string UnitText(const UnitData& unit) {
-    return fmt::format("{};{}:{}:{}", static_cast<int>(unit.type), unit.level, unit.x, unit.y);
-}
 
 std::string QueueText(const UnitData& unit) {
     return fmt::format("{}:{}", static_cast<int>(unit.type), unit.level);
@@ -56,22 +52,38 @@ std::vector<std::string> Entries(std::string_view list) {
     return entries;
 }
 
-int Checked(std::string_view what, int value, int lowest, int highest = HIGHEST_COUNT) {
-    if (value >= lowest && value <= highest) return value;
-    throw FormatError(fmt::format("{} {} is out of range", what, value));
+void CheckCell(std::string_view what, int value, int highest) {
+    if (value < 0 || value > highest) {
+        throw FormatError(fmt::format("{} {} is out of range", what, value));
+    }
 }
 
-UnitData ParseKind(std::string_view typeText, std::string_view levelText) {
-    const auto type = static_cast<UnitType>(Parse<int>(typeText));
+UnitType ParseType(std::string_view text) {
+    const auto type = static_cast<UnitType>(Parse<int>(text));
     switch (type) {
-        case UnitType::Block: return {type, Checked("block level", Parse<int>(levelText), 1)};
+        case UnitType::Block:
         case UnitType::Coin:
         case UnitType::Chest:
         case UnitType::Bomb:
         case UnitType::LevelUp:
-        case UnitType::LevelUpTop: return {type, Checked("level", Parse<int>(levelText), 0)};
-        default: throw FormatError(fmt::format("{} is no kind of unit", typeText));
+        case UnitType::LevelUpTop: return type;
+        default: throw FormatError(fmt::format("{} is no kind of unit", text));
     }
+}
+
+/// A block's level stays within the levels that have a label, a coin's within what it may pay, and
+/// the other kinds are only ever of level 1.
+int BoundLevel(UnitType type, int level) {
+    switch (type) {
+        case UnitType::Block: return Bounded("block level", level, 1, BLOCK_LEVEL_MAX);
+        case UnitType::Coin: return Bounded("coin level", level, 0, COIN_LEVEL_MAX);
+        default: return Bounded("level", level, 0, 1);
+    }
+}
+
+UnitData ParseKind(std::string_view typeText, std::string_view levelText) {
+    const UnitType type = ParseType(typeText);
+    return {type, BoundLevel(type, Parse<int>(levelText))};
 }
 
 UnitData ParseCurrent(std::string_view text) {
@@ -101,11 +113,11 @@ std::string ToText(const GameStatus& status) {
 GameStatus ParseGameStatus(std::string_view text, BoardSize size) {
     const std::vector<std::string> fields = SplitAtLeast(QUEUE + 1, text, "|");
     GameStatus status{
-        .stage = Checked("stage", Parse<int>(fields[STAGE]), 1),
+        .stage = Bounded("stage", Parse<int>(fields[STAGE]), 1, BLOCK_LEVEL_MAX),
         .goal = Parse<int>(fields[GOAL]),
         .mergeCount = Parse<int>(fields[MERGE_COUNT]),
         .userLevel = Parse<int>(fields[USER_LEVEL]),
-        .score = Checked("score", Parse<int>(fields[SCORE]), 0, std::numeric_limits<int>::max()),
+        .score = Bounded("score", Parse<int>(fields[SCORE]), 0, std::numeric_limits<int>::max()),
         .units = ParseRemainUnits(Entries(fields[UNITS]), size),
         .queue = ParseQueue(fields[QUEUE]),
     };
@@ -113,26 +125,33 @@ GameStatus ParseGameStatus(std::string_view text, BoardSize size) {
     if (!fields[GOAL_UNIT].empty()) status.goalUnit = UnitData{UnitType::Block, status.goal};
     if (fields.size() > GUEST) status.guestId = Parse<int>(fields[GUEST]);
     if (fields.size() > REVIVES) {
-        status.reviveCount = Checked("revive count", Parse<int>(fields[REVIVES]), 0);
+        status.reviveCount = Bounded("revive count", Parse<int>(fields[REVIVES]), 0,
+                                     std::numeric_limits<int>::max());
     }
     return status;
 }
 
+std::string UnitText(const UnitData& unit) {
+    return fmt::format("{};{}:{}:{}", static_cast<int>(unit.type), unit.level, unit.x, unit.y);
+}
+
 UnitData ParseUnit(std::string_view text) {
     const std::vector<std::string> halves = SplitAtLeast(2, text, ";");
-    const std::vector<std::string> numbers = SplitAtLeast(3, halves[1], ":");
-    UnitData unit = ParseKind(halves[0], numbers[0]);
-    unit.x = Parse<int>(numbers[1]);
-    unit.y = Parse<int>(numbers[2]);
-    return unit;
+    return ParseUnit(ParseType(halves[0]), halves[1]);
+}
+
+UnitData ParseUnit(UnitType type, std::string_view levelAndCell) {
+    const std::vector<std::string> numbers = SplitAtLeast(3, levelAndCell, ":");
+    return {type, BoundLevel(type, Parse<int>(numbers[0])), Parse<int>(numbers[1]),
+            Parse<int>(numbers[2])};
 }
 
 std::vector<UnitData> ParseRemainUnits(const std::vector<std::string>& texts, BoardSize size) {
     std::vector<UnitData> units;
     for (const std::string& text : texts) {
         units.push_back(ParseUnit(text));
-        Checked("column", units.back().x, 0, size.cols - 1);
-        Checked("row", units.back().y, 0, size.rows);
+        CheckCell("column", units.back().x, size.cols - 1);
+        CheckCell("row", units.back().y, size.rows);
     }
     if (std::ranges::count(units, size.rows, &UnitData::y) > 0) {
         std::erase_if(units, [](const UnitData& unit) { return unit.y == 0; });
@@ -141,15 +160,14 @@ std::vector<UnitData> ParseRemainUnits(const std::vector<std::string>& texts, Bo
     return Compact(std::move(units), size);
 }
 
-int HighestBlockLevel(const GameStatus& status) {
-    int highest = 0;
-    const auto consider = [&](const UnitData& unit) {
-        if (unit.type == UnitType::Block) highest = std::max(highest, unit.level);
+void BoundBlockLevels(GameStatus& status, int highest) {
+    const auto bound = [highest](UnitData& unit) {
+        if (unit.type == UnitType::Block)
+            unit.level = Bounded("block level", unit.level, 1, highest);
     };
-    std::ranges::for_each(status.units, consider);
-    std::ranges::for_each(status.queue, consider);
-    if (status.current) consider(*status.current);
-    return highest;
+    std::ranges::for_each(status.units, bound);
+    std::ranges::for_each(status.queue, bound);
+    if (status.current) bound(*status.current);
 }
 
 }  // namespace Tarvo

@@ -36,17 +36,25 @@ struct GameStatus {
 std::string ToText(const GameStatus& status);
 
 /// Reads and checks the whole text, and compacts the resting units. Throws `FormatError` for a
-/// missing field, a bad number, and a kind, level or cell that no board has.
+/// missing field, a bad number, a kind that no board has and a cell off the board. A number beyond
+/// what play can make (a stage or a level past the last label, a coin past `COIN_LEVEL_MAX`, a
+/// score or a revive count below 0) reads as the nearest that it can, with one line in the log.
 GameStatus ParseGameStatus(std::string_view text, BoardSize size);
 
-/// Reads "type;level:column:row". Throws as above, but leaves the cell unchecked.
+/// The text of one unit, "type;level:column:row", as saved games and units write it.
+std::string UnitText(const UnitData& unit);
+
+/// Reads a unit's text. Throws and bounds as above, but leaves the cell unchecked.
 UnitData ParseUnit(std::string_view text);
+/// The same for a unit of a known kind, from the rest of its text: "level:column:row".
+UnitData ParseUnit(UnitType type, std::string_view levelAndCell);
 
 /// The resting units, compacted and from the bottom row up. Those of a board with one more row are
 /// moved up by one.
 std::vector<UnitData> ParseRemainUnits(const std::vector<std::string>& texts, BoardSize size);
 
-/// The level of the highest block that a restore would bring into play; 0 without any.
-int HighestBlockLevel(const GameStatus& status);
+/// Holds the blocks that a restore would bring into play to `highest`, as `ParseGameStatus` holds
+/// its numbers.
+void BoundBlockLevels(GameStatus& status, int highest);
 
 }  // namespace Tarvo

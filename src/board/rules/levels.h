@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/units/unit_data.h"
+#include "storage/game/capped_sum.h"
 
 namespace Tarvo {
 
@@ -23,15 +24,17 @@ struct LevelRules {
     int minLag = 1;
 };
 
-/// One above the best goal cleared, but no more than the stage may ask for.
+/// One above the best goal cleared, but no more than the stage may ask for, nor than the highest
+/// block level.
 constexpr int GoalLevel(int stage, int lastClearedGoal, int firstStageGoalMax) {
-    return std::min(stage + firstStageGoalMax - 1, lastClearedGoal + 1);
+    return std::min(
+        {CappedSum(stage, firstStageGoalMax - 1), CappedSum(lastClearedGoal, 1), BLOCK_LEVEL_MAX});
 }
 
 /// The first stage that asks for `goal`, or else stage 1.
 constexpr int StageOfGoal(int goal, int lastClearedGoal, int firstStageGoalMax) {
     constexpr int SEARCH_MARGIN = 10;
-    for (int stage = 1; stage <= goal + SEARCH_MARGIN; ++stage) {
+    for (int stage = 1; stage <= std::min(goal, BLOCK_LEVEL_MAX) + SEARCH_MARGIN; ++stage) {
         if (GoalLevel(stage, lastClearedGoal, firstStageGoalMax) == goal) return stage;
     }
     return 1;

@@ -23,7 +23,7 @@ bool IsBlock(const Ref<UnitBase>& unit) {
 }
 
 void WarnOfNoTarget(std::string_view action) {
-    Log::Warning("[FAILED] {}():: `target` is NULL or `target.type != UnitType.Block`", action);
+    Log::Warning("[FAILED] {}():: `target` is empty or no block", action);
 }
 
 }  // namespace

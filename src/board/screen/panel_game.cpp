@@ -43,7 +43,7 @@ PanelGame::~PanelGame() = default;
 
 void PanelGame::OnAwake() {
     SetRunStarted(true);
-    Log::Info("[TARVO::PanelTitle] OnAwake:: passGameLoading={}",
+    Log::Info("[TARVO::PanelGame] OnAwake:: passGameLoading={}",
               UINavigationController::GetSceneHistoryCount() > 0 ? "True" : "False");
     LoadTutorialFlags();
     UpdateTutorialState();

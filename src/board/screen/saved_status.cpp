@@ -59,10 +59,8 @@ void PanelGame::RestoreGameStatus(bool passAppResume) {
 std::optional<GameStatus> PanelGame::ReadStatus(const std::string& text) const {
     try {
         GameStatus status = ParseGameStatus(text, boardSize());
-        const int goal = GetGoalLevel(status.stage + (status.goalUnit ? 1 : 0));
-        if (HighestBlockLevel(status) > goal) {
-            throw FormatError(fmt::format("a block is above the goal level {}", goal));
-        }
+        // Only the goal unit may have reached the goal: a block there would win the stage unplayed.
+        BoundBlockLevels(status, GetGoalLevel(status.stage + (status.goalUnit ? 1 : 0)) - 1);
         return status;
     } catch (const FormatError& error) {
         Log::Error("The saved game cannot be restored: {}", error.what());

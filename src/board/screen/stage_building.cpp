@@ -23,6 +23,14 @@ int LastClearedGoal() {
     return GameData::instance().GetLastClearedGoal(GameSettings::instance().initialGoalA);
 }
 
+/// Whether `today` comes after the day of the last gift, both written "yyyyMMdd". A stored day that
+/// does not read as one pays, so that a damaged text costs no gift.
+bool IsAfterLastGift(std::string_view lastGift, std::string_view today) {
+    constexpr std::string_view DAY_CODE = "yyyyMMdd";
+    const std::optional<DateTime> last = DateTime::TryParseExact(lastGift, DAY_CODE);
+    return !last || TimeUtil::GetDateTime(today, DAY_CODE) > *last;
+}
+
 }  // namespace
 
 /// A run that skips to a goal begins after that goal's stage, with its block in hand.
@@ -155,11 +163,12 @@ void PanelGame::StartChestTime() {
         model_->units, [](const Unit& unit) { return unit->type() == UnitType::Chest; }));
 }
 
-/// Queues the day's gift, once the player has cleared a first stage.
+/// Queues the day's gift, once the player has cleared a first stage. Each day pays once, and a day
+/// before the last one paid, as after the clock was set back, pays nothing.
 void PanelGame::CheckVisit() {
     if (IsPending(TutorialStep::first_clear_64)) return;
     const std::string today = TimeUtil::GetYYYYMMDD();
-    if (EncryptedPrefs::GetString("_VISIT", "") == today) return;
+    if (!IsAfterLastGift(EncryptedPrefs::GetString("_VISIT", ""), today)) return;
 
     const int visits = AchieveControl::instance().Get("visit_daily");
     const int day = visits < Constants::ATTEND_DAYS ? visits + 1 : 1;

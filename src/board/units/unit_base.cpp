@@ -1,10 +1,8 @@
 #include "board/units/unit_base.h"
 
 #include "board/model/game_model.h"
+#include "board/rules/game_status.h"
 #include "core/pools/object_pool.h"
-#include "core/text/format_error.h"
-#include "core/text/number_text.h"
-#include "core/text/strings.h"
 #include "engine/draw/renderers/sorting_group.h"
 #include "scene/animation/animation_end_listener.h"
 
@@ -40,18 +38,12 @@ void UnitBase::Release() {
 }
 
 std::string UnitBase::GetSerializedData(bool forceLevelUp) const {
-    return fmt::format("{};{}:{}:{}", static_cast<int>(type()), level_ + (forceLevelUp ? 1 : 0), x_,
-                       y_);
+    return UnitText({type(), level_ + (forceLevelUp ? 1 : 0), x_, y_});
 }
 
 void UnitBase::SetSerializedData(std::string_view text, GameModel& model) {
-    const auto fields = Strings::Split(text, ":");
-    const auto number = [&](std::size_t index) {
-        const auto value = fields.size() == 3 ? TryParse<int>(fields[index]) : std::nullopt;
-        if (!value) throw FormatError(fmt::format("'{}' is no unit", text));
-        return *value;
-    };
-    Init(number(0), model, number(1), number(2));
+    const UnitData unit = ParseUnit(type(), text);
+    Init(unit.level, model, unit.x, unit.y);
 }
 
 std::string UnitBase::ToString() const {

@@ -57,8 +57,13 @@ public:
     float tweenKillScale = 0.1f;
     Ease tweenKillScaleEase = Ease::Linear;
 
-    static void ResetInitialHash() { nextHash_ = nextActionId_ = 1; }
-    static void ResetActionId(int id) { nextActionId_ = id; }
+    /// The next unit's hash, and the next action id. Both start again at 1 with each stage built
+    /// or restored.
+    static inline int HASH_ID = 1;
+    static inline int ACTION_ID = 1;
+
+    static void ResetInitialHash() { HASH_ID = ACTION_ID = 1; }
+    static void ResetActionId(int id) { ACTION_ID = id; }
 
     virtual UnitType type() const = 0;
     int level() const { return level_; }
@@ -99,7 +104,8 @@ public:
 
     /// The unit text "type;level:x:y".
     std::string GetSerializedData(bool forceLevelUp = false) const;
-    /// Reads "level:x:y"; throws `FormatError` for anything else.
+    /// Reads "level:x:y" as a saved game's unit text has it; throws `FormatError` for anything
+    /// else.
     void SetSerializedData(std::string_view text, GameModel& model);
     UnitData ToUnitData() const { return {type(), level_, x_, y_}; }
     virtual std::string ToString() const;
@@ -109,8 +115,8 @@ public:
     virtual void IncrLevel(int /*amount*/, int /*limit*/) {}
     /// Changes neither the grid nor the place on the screen.
     void SetGridPos(int x, int y);
-    void SetNextHash() { hash_ = nextHash_++; }
-    void IncrActionId() { SetActionId(nextActionId_++, true); }
+    void SetNextHash() { hash_ = HASH_ID++; }
+    void IncrActionId() { SetActionId(ACTION_ID++, true); }
     void SetActionId(int id, bool withOrderId);
     void SetOrderId(int id) { orderId_ = id; }
     void SetSortingOrder(int order);
@@ -172,9 +178,6 @@ private:
     void Vanish(Tween motion, Action onFinished);
     /// Slides and shrinks at once, and then vanishes.
     void SlideAndShrink(Tween slide, Tween shrink, Action onFinished);
-
-    static inline int nextHash_ = 1;
-    static inline int nextActionId_ = 1;
 
     Ref<GameModel> model_;
     int level_ = 0;

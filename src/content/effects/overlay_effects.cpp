@@ -1,10 +1,12 @@
 #include "board/effects/template_pool.h"
 #include "board/effects/vfx_ui.h"
+#include "board/effects/vfx_ui_clear.h"
 #include "content/effects/effects.h"
 #include "content/effects/item_effects.h"
 #include "content/theme/builder.h"
 #include "content/theme/world_builder.h"
 #include "engine/widgets/effect_widget.h"
+#include "engine/widgets/tweeners/transform_tweeners.h"
 #include "engine/widgets/widget_root.h"
 #include "scene/animation/animation_end_listener.h"
 
@@ -66,6 +68,55 @@ void BuildBoardFull(SceneObject& root) {
                           POPUP, {{0.18F, 0}, {0.26F, 3}, {0.36F, -3}, {0.46F, 2}, {0.54F, 0}})});
 }
 
+// The goal crate rises from the board with the points over it, and is then served to the guest.
+void BuildClear(SceneObject& root) {
+    constexpr Vec2 RISEN_AT{0, 40};
+    constexpr float SIDE = 190;
+    constexpr float BOARD_SIDE = 104;
+    constexpr float SERVED_SIDE = 80;
+    constexpr float FLIGHT_SECONDS = 0.55F;
+    root.layer = WidgetRoot::LAYER;
+    auto& effect = root.Add<VfxUIClear>();
+    const Builder overlay(root);
+    const auto addCrate = [&](const char* name, Ref<SceneObject>& phase) -> SceneObject& {
+        const Builder group = overlay.Group(name);
+        group.object().SetActive(false);
+        phase = group.object();
+        const auto [picture, number] = group.Crate({}, SIDE);
+        effect.texUnit.emplace_back(picture);
+        effect.lblLevel.emplace_back(number);
+        return picture.object();
+    };
+
+    SceneObject& rising = addCrate("Rise", effect.widPhase1);
+    effect.pivotPhase1 = rising.transform();
+    auto& rise = rising.Add<TweenPosition>();
+    rise.to = Vec3(RISEN_AT, 0);
+    rise.duration = FLIGHT_SECONDS;
+    rise.ease = Ease::OutBack;
+    rise.SetEnabled(false);
+    effect.tweenPhase1 = rise;
+    auto& grow = rising.Add<TweenScale>();
+    grow.from = Vec3(BOARD_SIDE / SIDE);
+    grow.duration = FLIGHT_SECONDS;
+    grow.ease = Ease::OutBack;
+    effect.lblScore =
+        Builder(rising).Line("", {0, SIDE * 0.75F}, TextStyles::Number(64, Palette::YELLOW), 360);
+
+    SceneObject& served = addCrate("Serve", effect.widPhase2);
+    effect.pivotPhase2 = served.transform();
+    auto& serve = served.Add<TweenPosition>();
+    serve.duration = FLIGHT_SECONDS;
+    serve.ease = Ease::InBack;
+    serve.SetEnabled(false);
+    effect.tweenPhase2 = serve;
+    auto& shrink = served.Add<TweenScale>();
+    shrink.to = Vec3(SERVED_SIDE / SIDE);
+    shrink.duration = FLIGHT_SECONDS + 0.05F;
+    shrink.ease = Ease::InBack;
+    effect.tweenPhase2s = shrink;
+}
+
 Template::Builder InPanel(void (*build)(SceneObject&, SceneObject&)) {
     return [build](SceneObject& root) {
         root.layer = WidgetRoot::LAYER;
@@ -81,6 +132,7 @@ void RegisterOverlayEffects() {
     Template::Register(TemplatePool::TEMPLATE_VFX_UI_COMBO_PLUS, BuildComboCount);
     Template::Register(TemplatePool::TEMPLATE_VFX_UI_COMBO_SHOW, BuildComboBanner);
     Template::Register(TemplatePool::TEMPLATE_VFX_UI_BOARD_FULL, BuildBoardFull);
+    Template::Register(VfxUIClear::TEMPLATE_PATH, BuildClear);
     Template::Register(TemplatePool::TEMPLATE_VFX_UI_BOMB, InPanel(ItemEffects::Bomb));
     Template::Register(TemplatePool::TEMPLATE_VFX_UI_BOMB_OTHER, InPanel(ItemEffects::BombOther));
     Template::Register(TemplatePool::TEMPLATE_VFX_UI_LEVEL_UP, InPanel(ItemEffects::LevelUp));

@@ -17,6 +17,7 @@ void RegisterPanels(PanelTemplates& table) {
     table.Add(PanelType::AD_VIDEO, BuildAdVideo);
     table.Add(PanelType::AD_INTERSTITIAL, BuildAdInterstitial);
     table.Add(PanelType::NEED_COIN, BuildNeedCoin);
+    table.Add(PanelType::CONFIRM_BUY, BuildConfirmBuy);
     table.Add(PanelType::COMPLETE_BUY_ITEM, BuildCompleteBuyItem);
     table.Add(PanelType::REWARD_COIN, BuildRewardCoin);
     table.Add(PanelType::REWARD_ATTEND, BuildRewardAttend);

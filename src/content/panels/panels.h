@@ -31,6 +31,7 @@ void BuildSocialLogin(SceneObject& root);
 void BuildAdVideo(SceneObject& root);
 void BuildAdInterstitial(SceneObject& root);
 void BuildNeedCoin(SceneObject& root);
+void BuildConfirmBuy(SceneObject& root);
 void BuildCompleteBuyItem(SceneObject& root);
 void BuildRewardCoin(SceneObject& root);
 void BuildRewardAttend(SceneObject& root);

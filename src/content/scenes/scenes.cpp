@@ -28,16 +28,20 @@ UINavigationController& AddNavigator(SceneBase& scene, SceneObject& root) {
     return *scene.navigationController;
 }
 
-/// A camera that sees nothing and lays a plain colour, which the window can show before any
-/// picture has been read.
-void BuildFirstScene(SceneObject& root) {
-    root.Add<SceneSplashLight>().sceneName = SceneType::SPLASH;
+/// A camera that sees nothing and lays the splash's plain colour, for which no picture is read.
+void AddCreamBackground(SceneObject& root) {
     auto& blank = root.AddChild("Blank").Add<Camera>();
     blank.layerMask = 0;
     blank.background = Palette::CREAM;
 }
 
+void BuildFirstScene(SceneObject& root) {
+    root.Add<SceneSplashLight>().sceneName = SceneType::SPLASH;
+    AddCreamBackground(root);
+}
+
 void BuildSplashScene(SceneObject& root) {
+    AddCreamBackground(root);
     BuildSplash(AddNavigator(root.Add<SceneSplash>(), root).object().AddChild("PanelSplash"));
 }
 

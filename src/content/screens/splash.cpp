@@ -10,7 +10,6 @@ void BuildSplash(SceneObject& root) {
     auto& panel = root.Add<PanelSplash>();
     panel.uiPanel = root.Add<WidgetPanel>();
     const Builder screen = Builder(root).Group("Screen");
-    screen.Cover(Palette::CREAM);
     Motions::Bob(screen.Sprite("splash_mark", {0, 60}).object());
     panel.lblLoading = screen.Text("@common.loading", {0, -260}, TextStyles::Caption(30));
 }

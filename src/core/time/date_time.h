@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/text/culture.h"
+
 namespace Tarvo {
 
 /// A duration in ticks of 100 nanoseconds.
@@ -32,8 +34,10 @@ struct DateTime {
     /// How far the wall clock is ahead of UTC now.
     static TimeSpan UtcOffset();
 
-    /// Reads a text of exactly that pattern; none when it differs or names no real date.
-    static std::optional<DateTime> TryParseExact(std::string_view text, std::string_view pattern);
+    /// Reads a text of exactly that pattern, as ToString writes it in that culture; none when it
+    /// differs or names no real date. Names and designators are matched ignoring case.
+    static std::optional<DateTime> TryParseExact(std::string_view text, std::string_view pattern,
+                                                 const Culture& culture = Culture::Invariant());
     /// Reads what ToRoundTripText writes.
     static std::optional<DateTime> TryParseRoundTrip(std::string_view text);
 
@@ -41,8 +45,13 @@ struct DateTime {
     DateTime Date() const { return {std::chrono::floor<std::chrono::days>(ticks), kind}; }
 
     /// In a pattern, runs of y, M, d, H, m and s are the year down to the second, at least as wide
-    /// as the run ("yy" drops the century), and a run of f is that many fraction digits.
-    std::string ToString(std::string_view pattern = "MM/dd/yyyy HH:mm:ss") const;
+    /// as the run ("y" and "yy" drop the century), and a run of f is that many fraction digits.
+    /// "MMM" and "MMMM" are the culture's short and full month names, "ddd" and "dddd" those of the
+    /// weekday (which a text that is read must agree with), "h" and "hh" the hour of the 12-hour
+    /// clock, and "t" and "tt" the first letter and the whole of its designator. Text in quotes,
+    /// and a character after a backslash, stand as they are.
+    std::string ToString(std::string_view pattern = "MM/dd/yyyy HH:mm:ss",
+                         const Culture& culture = Culture::Invariant()) const;
     /// "2026-12-18T09:30:00.0000000", then "Z" for UTC or the offset for a local time.
     std::string ToRoundTripText() const;
 

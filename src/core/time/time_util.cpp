@@ -1,6 +1,5 @@
 #include "core/time/time_util.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -54,6 +53,10 @@ int GetTimeStamp(const DateTime& date) {
     return WholeSeconds(date - UNIX_EPOCH);
 }
 
+int64_t GetTimeStamp64() {
+    return std::chrono::round<std::chrono::seconds>(DateTime::UtcNow() - UNIX_EPOCH).count();
+}
+
 double GetTimeStampMS() {
     return std::chrono::duration<double>(DateTime::UtcNow() - UNIX_EPOCH).count();
 }
@@ -78,8 +81,8 @@ DateTime GetDateTimeFromYYYYMMDD(std::string_view date) {
     return GetDateTime(date, "yyyyMMdd");
 }
 
-DateTime GetDateTime(std::string_view date, std::string_view format) {
-    if (const auto time = DateTime::TryParseExact(date, format)) return *time;
+DateTime GetDateTime(std::string_view date, std::string_view format, const Culture& culture) {
+    if (const auto time = DateTime::TryParseExact(date, format, culture)) return *time;
     throw FormatError(Format("\"{0}\" is not a date of the form {1}", date, format));
 }
 
@@ -116,10 +119,10 @@ std::string ConvertTimeAgo(int seconds) {
 
 std::string ConvertTime_HHMMSS(int seconds, bool forceDisplayHours, bool forcePositive) {
     if (seconds < 0 && !forcePositive) return forceDisplayHours ? "--:--:--" : "--:--";
-    seconds = std::max(seconds, 0);
-    const bool showsHours = seconds >= HOUR || forceDisplayHours;
-    return Format(showsHours ? "{0:00}:{1:00}:{2:00}" : "{1:00}:{2:00}", seconds / HOUR,
-                  seconds % HOUR / MINUTE, seconds % MINUTE);
+    const int hours = seconds / HOUR;
+    const bool showsHours = hours > 0 || forceDisplayHours;
+    return Format(showsHours ? "{0:00}:{1:00}:{2:00}" : "{1:00}:{2:00}", hours,
+                  seconds / MINUTE % MINUTE, seconds % MINUTE);
 }
 
 std::string ConvertTime_HHMMSS(float seconds, bool forceDisplayHours) {

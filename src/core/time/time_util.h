@@ -1,14 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 
+#include "core/text/globalization.h"
 #include "core/time/date_time.h"
 
 /// Time stamps, days and short texts for durations. Days are those of UTC. A time stamp counts
 /// whole seconds since UNIX_EPOCH, rounded half to even; a count of seconds that does not fit 32
-/// bits throws std::overflow_error.
+/// bits throws std::overflow_error, so the game's clocks read GetTimeStamp64.
 namespace Tarvo::TimeUtil {
 
 inline constexpr DateTime UNIX_EPOCH =
@@ -19,6 +21,8 @@ inline std::function<std::string(const std::string&)> localize;
 
 int GetTimeStamp();
 int GetTimeStamp(const DateTime& date);
+/// GetTimeStamp of now for any date: the same count, in 64 bits.
+int64_t GetTimeStamp64();
 /// Seconds with their fraction, despite the name.
 double GetTimeStampMS();
 DateTime ConvertTimeStampToDateTime(int seconds);
@@ -27,9 +31,11 @@ int GetYYMMDD();
 int GetYYMMDD(int seconds);
 std::string GetYYYYMMDD();
 
-/// Both throw FormatError for a text that does not match.
+/// Both throw FormatError for a text that does not match. The names and designators of a format
+/// are those of the culture, by default the process's.
 DateTime GetDateTimeFromYYYYMMDD(std::string_view date);
-DateTime GetDateTime(std::string_view date, std::string_view format);
+DateTime GetDateTime(std::string_view date, std::string_view format,
+                     const Culture& culture = GlobalizationUtil::currentCulture);
 
 /// Midnight at the start of the day `offsetDay` days from today.
 DateTime GetDay(int offsetDay);
@@ -46,7 +52,8 @@ std::string GetTimeZoneOffset();
 /// Such as " 2 minutes ago" or, for a negative time, " about 2 hours from now".
 std::string ConvertTimeAgo(int seconds);
 
-/// "01:05" or "01:02:05". A negative time reads as zero with `forcePositive`, else as dashes.
+/// "01:05" or "01:02:05". A negative time reads as dashes without `forcePositive`; with it, each
+/// part carries its own sign: -61 gives "-01:-01".
 std::string ConvertTime_HHMMSS(int seconds, bool forceDisplayHours = false,
                                bool forcePositive = true);
 std::string ConvertTime_HHMMSS(float seconds, bool forceDisplayHours = false);

@@ -66,7 +66,7 @@ GlyphCache::Shelf& GlyphCache::ShelfFor(Vec2i size) {
     }
     int top = shelves_.empty() ? PAGE_SIDE : shelves_.back().free.y + shelves_.back().height;
     if (top + height > PAGE_SIDE) {
-        pages_.push_back(std::make_shared<Texture>(Image(Vec2i(PAGE_SIDE))));
+        pages_.push_back(std::make_shared<Texture>(Vec2i(PAGE_SIDE)));
         top = 0;
     }
     return shelves_.emplace_back(Shelf{pages_.back().get(), {0, top}, height});

@@ -6,7 +6,7 @@
 #include <SDL.h>
 
 #include "engine/engine.h"
-#include "platform/desktop/mixer_audio_device.h"
+#include "platform/system/environment.h"
 
 namespace Tarvo {
 namespace {
@@ -29,7 +29,7 @@ std::uint64_t FreshSeed() {
 DesktopHost::DesktopHost(const GameOptions& options)
     : SystemHost(options.dataFolder, options.seed.value_or(FreshSeed())),
       window_(assetFolder() / "icon.png"),
-      audio_(OpenMixerAudioDevice()) {
+      audio_(Environment::ModuleFolder() / "audio.so") {
     AnnounceDamagedProgress();
 }
 
@@ -39,7 +39,9 @@ void DesktopHost::AnnounceDamagedProgress() {
     device_.ScheduleNotification(
         {.id = DAMAGE_NOTIFICATION,
          .title = "Your saved progress was damaged",
-         .message = "The game starts afresh. The old file is kept as " + file->string()});
+         .message = "What could still be read of it, and the last good copy for the rest, was put "
+                    "back. The damaged file is kept as " +
+                    file->string()});
     device_.ShowDueNotifications();
 }
 

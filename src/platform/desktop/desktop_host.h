@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/host/audio_device.h"
+#include "platform/audio/module_audio_device.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/desktop_input.h"
 #include "platform/desktop/window.h"
@@ -27,7 +27,7 @@ public:
     LocalGameService& gameService() override { return gameService_; }
     InputSource& input() override { return input_; }
     Display& display() override { return display_; }
-    AudioDevice& audio() override { return *audio_; }
+    AudioDevice& audio() override { return audio_; }
 
 private:
     void AnnounceDamagedProgress();
@@ -37,7 +37,7 @@ private:
     DesktopInput input_{window_.get(), display_};
     DesktopDevice device_;
     LocalGameService gameService_{preferences()};
-    std::unique_ptr<AudioDevice> audio_;
+    ModuleAudioDevice audio_;
 };
 
 }  // namespace Tarvo

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "engine/base/log.h"
+#include "engine/draw/draw_list.h"
 #include "platform/display/presenter.h"
 #include "platform/system/process.h"
 
@@ -54,6 +55,10 @@ void WindowDisplay::Present(const DrawList& list) {
     presenter_->Present(list);
     if (!std::exchange(presented_, true)) {
         Log::Info("The first picture is shown {} ms after the start", ProcessAge().count());
+    }
+    if (!artPresented_ && std::ranges::any_of(list.quads, &ScreenQuad::texture)) {
+        artPresented_ = true;
+        Log::Info("The first picture of art is shown {} ms after the start", ProcessAge().count());
     }
     needsRepaint_ = false;
 }

@@ -29,6 +29,7 @@ private:
     std::unique_ptr<Presenter> presenter_;
     bool needsRepaint_ = true;
     bool presented_ = false;
+    bool artPresented_ = false;
 };
 
 }  // namespace Tarvo

@@ -1,11 +1,19 @@
 #include "platform/files/preference_file.h"
 
+#include <algorithm>
 #include <limits>
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 namespace Tarvo {
 namespace {
+
+namespace fs = std::filesystem;
+
+/// Marks a store of this game. One written before the mark was set has none, and gets it.
+constexpr int APPLICATION_ID = 0x546B5072;
+constexpr std::string_view TABLE = "CREATE TABLE prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
 
 std::string ReadText(sqlite3_stmt* row, int column) {
     const auto* text = static_cast<const char*>(sqlite3_column_blob(row, column));
@@ -37,6 +45,37 @@ int Bind(sqlite3_stmt* statement, int slot, const std::string& value) {
 
 }  // namespace
 
+bool PreferenceSalvage::Unread(std::string_view key) const {
+    if (whole) return false;
+    // The keys that begin with a key follow it, so those of the last one read may have been lost.
+    if (readTo && readTo->starts_with(key)) return true;
+    return (!readTo || key > *readTo) && (!readFrom || key < *readFrom);
+}
+
+PreferenceMap PreferenceSalvage::Mend(const PreferenceMap& copy, std::size_t& fromCopy) const {
+    PreferenceKeys keys;
+    for (const PreferenceMap* file : {&values, &copy}) {
+        for (const auto& entry : *file) keys.insert(entry.first);
+    }
+    PreferenceMap merged;
+    // The keys that begin with a key follow it in order.
+    for (auto group = keys.begin(); group != keys.end();) {
+        const auto end = std::find_if(std::next(group), keys.end(), [&](const std::string& key) {
+            return !key.starts_with(*group);
+        });
+        const bool unread =
+            std::any_of(group, end, [&](const std::string& key) { return Unread(key); });
+        const PreferenceMap& source = unread ? copy : values;
+        for (; group != end; ++group) {
+            const auto entry = source.find(*group);
+            if (entry == source.end()) continue;
+            merged.insert(*entry);
+            fromCopy += unread;
+        }
+    }
+    return merged;
+}
+
 void PreferenceFile::Closer::operator()(sqlite3* database) const {
     sqlite3_close(database);
 }
@@ -45,21 +84,33 @@ void PreferenceFile::Closer::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
 
-PreferenceFile::PreferenceFile(const std::filesystem::path& path) {
-    sqlite3* database = nullptr;
-    const int opened = sqlite3_open(path.c_str(), &database);
-    database_.reset(database);
-    Check(opened);
-
+PreferenceFile::PreferenceFile(Database database) : database_(std::move(database)) {
     // Closing folds the log into the file, which must not happen to a damaged one.
-    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
+
+PreferenceFile::PreferenceFile(const fs::path& path, Opening opening)
+    : PreferenceFile(Connect(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) {
     CheckIntegrity();
-    Execute(
-        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-        "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    if (CheckLayout() && opening == Opening::MustHoldStore) {
+        throw PreferenceFileError("it holds no store", true);
+    }
+    static const std::string setup = fmt::format(
+        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA application_id = {};"
+        "CREATE TABLE IF NOT EXISTS{}",
+        APPLICATION_ID, TABLE.substr(std::string_view("CREATE TABLE").size()));
+    Execute(setup.c_str());
     store_ = Prepare("INSERT OR REPLACE INTO prefs (key, value) VALUES (?, ?)");
     remove_ = Prepare("DELETE FROM prefs WHERE key = ?");
-    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
+PreferenceFile::Database PreferenceFile::Connect(const fs::path& path, int flags) {
+    sqlite3* database = nullptr;
+    const int opened = sqlite3_open_v2(path.c_str(), &database, flags, nullptr);
+    Database owned(database);
+    Check(database, opened);
+    return owned;
 }
 
 void PreferenceFile::CheckIntegrity() {
@@ -67,6 +118,24 @@ void PreferenceFile::CheckIntegrity() {
     if (!Step(check) || ReadText(check.get(), 0) != "ok") {
         throw PreferenceFileError("the integrity check failed", true);
     }
+}
+
+bool PreferenceFile::CheckLayout() {
+    const Statement owner = Prepare("PRAGMA application_id");
+    Step(owner);
+    const int id = sqlite3_column_int(owner.get(), 0);
+    if (id != 0 && id != APPLICATION_ID) {
+        throw PreferenceFileError(
+            fmt::format("it is not a store of this game: its mark is {:#x}", unsigned(id)), true);
+    }
+    const Statement schema = Prepare("SELECT sql FROM sqlite_schema");
+    int entries = 0;
+    for (; Step(schema); ++entries) {
+        if (ReadText(schema.get(), 0) != TABLE) {
+            throw PreferenceFileError("it is not a store of this game: its tables differ", true);
+        }
+    }
+    return entries == 0;
 }
 
 PreferenceMap PreferenceFile::Read() {
@@ -85,6 +154,66 @@ void PreferenceFile::Write(const PreferenceKeys& keys, const PreferenceMap& valu
         sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+}
+
+void PreferenceFile::CopyTo(const fs::path& target) {
+    const fs::path temporary = target.string() + ".new";
+    // What a crash left of an earlier copy, its journal included, must not be taken up again.
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+        fs::remove(temporary.string() + suffix);
+    }
+    {
+        PreferenceFile copy(Connect(temporary, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE));
+        sqlite3_backup* backup =
+            sqlite3_backup_init(copy.database_.get(), "main", database_.get(), "main");
+        if (!backup) copy.Check(sqlite3_errcode(copy.database_.get()));
+        sqlite3_backup_step(backup, -1);
+        copy.Check(sqlite3_backup_finish(backup));
+        // Without a log of its own, the copy is one file that can be read without writing.
+        copy.Execute("PRAGMA journal_mode = DELETE");
+        copy.CheckIntegrity();
+    }
+    fs::rename(temporary, target);
+}
+
+PreferenceMap PreferenceFile::ReadCopy(const fs::path& path) {
+    PreferenceFile copy(Connect(path, SQLITE_OPEN_READONLY));
+    copy.CheckIntegrity();
+    if (copy.CheckLayout()) throw PreferenceFileError("it holds no store", true);
+    return copy.Read();
+}
+
+PreferenceSalvage PreferenceFile::Salvage(const fs::path& path) {
+    PreferenceSalvage salvage;
+    try {
+        PreferenceFile file(Connect(path, SQLITE_OPEN_READWRITE));
+        // A writable schema lets the rows of a file that was cut short be read.
+        file.Execute("PRAGMA query_only = ON; PRAGMA writable_schema = ON");
+        if (file.CheckLayout()) return salvage;
+        salvage.whole =
+            file.Scan("SELECT key, value FROM prefs ORDER BY key", salvage.values, salvage.readTo);
+        if (!salvage.whole) {
+            file.Scan("SELECT key, value FROM prefs ORDER BY key DESC", salvage.values,
+                      salvage.readFrom);
+        }
+    } catch (const PreferenceFileError&) {
+        // What was read before the failure is all there is.
+    }
+    return salvage;
+}
+
+bool PreferenceFile::Scan(const char* sql, PreferenceMap& values,
+                          std::optional<std::string>& last) {
+    const Statement rows = Prepare(sql);
+    try {
+        while (Step(rows)) {
+            last = ReadText(rows.get(), 0);
+            values.emplace(*last, ReadValue(rows.get(), 1));
+        }
+    } catch (const PreferenceFileError&) {
+        return false;
+    }
+    return true;
 }
 
 void PreferenceFile::WriteKey(const std::string& key, const PreferenceMap& values) {
@@ -116,11 +245,15 @@ bool PreferenceFile::Step(const Statement& statement) {
 }
 
 void PreferenceFile::Check(int result) const {
+    Check(database_.get(), result);
+}
+
+void PreferenceFile::Check(sqlite3* database, int result) {
     if (result == SQLITE_OK) return;
     // The statements are fixed, so a plain error means that the table is not ours.
     const bool damaged =
         result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
-    throw PreferenceFileError(sqlite3_errmsg(database_.get()), damaged);
+    throw PreferenceFileError(sqlite3_errmsg(database), damaged);
 }
 
 }  // namespace Tarvo

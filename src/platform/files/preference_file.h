@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -23,11 +24,33 @@ public:
     PreferenceFileError(const std::string& message, bool damaged)
         : std::runtime_error(message), damaged_(damaged) {}
 
-    /// Whether the file's content is at fault, as opposed to the disk or the permissions.
+    /// Whether the file's content is at fault, as opposed to the disk or the permissions. A file
+    /// that is not a store of this game counts as damaged.
     bool damaged() const { return damaged_; }
 
 private:
     bool damaged_;
+};
+
+/// What could still be read of a damaged file: the rows in key order from the start up to the
+/// first one that failed, and from the end back down to the first one that failed that way.
+struct PreferenceSalvage {
+    PreferenceMap values;
+    /// Whether every row was read.
+    bool whole = false;
+    /// The last key read from the start, if any.
+    std::optional<std::string> readTo;
+    /// The last key read from the end, if any.
+    std::optional<std::string> readFrom;
+
+    /// Whether a row of `key`, or of a key that begins with it, may have been among those that
+    /// could not be read.
+    bool Unread(std::string_view key) const;
+
+    /// The values read where they could be, and those of `copy` elsewhere. A key goes with the keys
+    /// that begin with it, so that a value and a companion named after it come from one file.
+    /// Counts the values taken from the copy.
+    PreferenceMap Mend(const PreferenceMap& copy, std::size_t& fromCopy) const;
 };
 
 /// The SQLite database under the preference store. Every failure is a `PreferenceFileError`.
@@ -36,13 +59,30 @@ private:
 /// and a power cut loses at most the last transactions, each of them whole.
 class PreferenceFile {
 public:
-    /// Opens or creates the file and checks it. A damaged one is left exactly as it was found.
-    explicit PreferenceFile(const std::filesystem::path& path);
+    /// Whether a file that holds no store yet may become one.
+    enum class Opening { MayCreate, MustHoldStore };
+
+    /// Opens or creates the file and checks its integrity and layout. A damaged file, or one that
+    /// is not a store of this game, is left exactly as it was found.
+    explicit PreferenceFile(const std::filesystem::path& path,
+                            Opening opening = Opening::MayCreate);
 
     PreferenceMap Read();
 
     /// In one transaction, stores those of `keys` that are in `values` and removes the others.
     void Write(const PreferenceKeys& keys, const PreferenceMap& values);
+
+    /// Replaces `target` with a checked copy of the store. A failure or a crash leaves the old
+    /// `target` in place, or none if there was none.
+    void CopyTo(const std::filesystem::path& target);
+
+    /// Reads a copy without changing it, after the checks of opening. One that holds no store is
+    /// damaged.
+    static PreferenceMap ReadCopy(const std::filesystem::path& path);
+
+    /// Reads what it can of a file that failed to open, leaving the file as it was. One that is
+    /// not a store of this game gives nothing.
+    static PreferenceSalvage Salvage(const std::filesystem::path& path);
 
 private:
     struct Closer {
@@ -50,15 +90,25 @@ private:
         void operator()(sqlite3_stmt* statement) const;
     };
     using Statement = std::unique_ptr<sqlite3_stmt, Closer>;
+    using Database = std::unique_ptr<sqlite3, Closer>;
 
+    /// Takes a connection without a look at the file, which closing it then leaves as it is.
+    explicit PreferenceFile(Database database);
+
+    static Database Connect(const std::filesystem::path& path, int flags);
     void CheckIntegrity();
+    /// Whether the file holds no store yet. Throws for one that is not a store of this game.
+    bool CheckLayout();
+    /// Reads rows into `values` until one fails, noting the last key read. Whether none failed.
+    bool Scan(const char* sql, PreferenceMap& values, std::optional<std::string>& last);
     void WriteKey(const std::string& key, const PreferenceMap& values);
     Statement Prepare(const char* sql);
     void Execute(const char* sql);
     bool Step(const Statement& statement);
     void Check(int result) const;
+    static void Check(sqlite3* database, int result);
 
-    std::unique_ptr<sqlite3, Closer> database_;
+    Database database_;
     Statement store_;
     Statement remove_;
 };

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "engine/base/log.h"
 #include "platform/system/host_error.h"
 
@@ -22,35 +24,100 @@ fs::path SetAside(const fs::path& file) {
     return target;
 }
 
+/// Names the keys of `salvage` that could not be read.
+std::string Unread(const PreferenceSalvage& salvage) {
+    if (salvage.readTo && salvage.readFrom) {
+        return fmt::format("the keys between {:?} and {:?}", *salvage.readTo, *salvage.readFrom);
+    }
+    if (salvage.readTo) return fmt::format("the keys from {:?} on", *salvage.readTo);
+    if (salvage.readFrom) return fmt::format("the keys up to {:?}", *salvage.readFrom);
+    return "all keys";
+}
+
+/// What a store of `values` mended from `salvage` kept, and what it lost.
+std::string Account(const PreferenceSalvage& salvage, bool copied, std::size_t values,
+                    std::size_t fromCopy) {
+    if (salvage.whole)
+        return fmt::format("All {} values were read from it; nothing is lost.", values);
+    if (!copied) {
+        return fmt::format(
+            "{} values were read from it; {} could not be, and with no good copy "
+            "they are lost.",
+            values, Unread(salvage));
+    }
+    return fmt::format(
+        "{} values were read from it and {} taken from the last good copy; any "
+        "change since that copy to {} is lost.",
+        values - fromCopy, fromCopy, Unread(salvage));
+}
+
 }  // namespace
 
-SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& folder) : path_(folder / "prefs.db") {
+SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& folder)
+    : path_(folder / "prefs.db"), copy_(folder / "prefs.db.backup") {
     try {
-        LoadOrStartAfresh();
+        Load();
     } catch (const std::runtime_error& error) {
         throw HostError(fmt::format("cannot open {}: {}", path_.string(), error.what()));
     }
 }
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
-    Commit();
+    if (Write()) KeepCopy();
 }
 
 void SqlitePreferenceStore::Load() {
-    values_ = file_.emplace(path_).Read();
-}
-
-void SqlitePreferenceStore::LoadOrStartAfresh() {
+    // With a copy beside it, a file that holds no store has lost one.
+    const bool copied = fs::exists(copy_);
+    if (copied && !fs::exists(path_)) return Mend("the file is missing");
     try {
-        Load();
+        values_ = file_
+                      .emplace(path_, copied ? PreferenceFile::Opening::MustHoldStore
+                                             : PreferenceFile::Opening::MayCreate)
+                      .Read();
     } catch (const PreferenceFileError& error) {
         if (!error.damaged()) throw;
         file_.reset();
-        damagedFile_ = SetAside(path_);
-        Log::Warning(
-            "The saved progress is damaged ({}). It is kept as {}; the game starts afresh.",
-            error.what(), damagedFile_->string());
-        Load();
+        Mend(error.what());
+    }
+}
+
+void SqlitePreferenceStore::Mend(std::string_view damage) {
+    const bool found = fs::exists(path_);
+    const PreferenceSalvage salvage = found ? PreferenceFile::Salvage(path_) : PreferenceSalvage();
+    const std::optional<PreferenceMap> copy = ReadCopy();
+    if (found) damagedFile_ = SetAside(path_);
+
+    std::size_t fromCopy = 0;
+    values_ = salvage.Mend(copy.value_or(PreferenceMap()), fromCopy);
+    for (const auto& entry : values_) changed_.insert(entry.first);
+    file_.emplace(path_);
+    file_->Write(changed_, values_);
+    changed_.clear();
+
+    const std::string kept = damagedFile_ ? "; it is kept as " + damagedFile_->string() : "";
+    Log::Warning("The saved progress is damaged ({}){}. {}", damage, kept,
+                 Account(salvage, copy.has_value(), values_.size(), fromCopy));
+}
+
+std::optional<PreferenceMap> SqlitePreferenceStore::ReadCopy() {
+    if (!fs::exists(copy_)) return std::nullopt;
+    try {
+        return PreferenceFile::ReadCopy(copy_);
+    } catch (const PreferenceFileError& error) {
+        if (!error.damaged()) throw;
+        Log::Warning("The copy of the saved progress is damaged too ({}); it is kept as {}.",
+                     error.what(), SetAside(copy_).string());
+        return std::nullopt;
+    }
+}
+
+void SqlitePreferenceStore::KeepCopy() {
+    try {
+        file_->CopyTo(copy_);
+    } catch (const std::runtime_error& error) {
+        Log::Warning("Cannot keep a copy of {} ({}). The last copy stays.", path_.string(),
+                     error.what());
     }
 }
 
@@ -112,6 +179,13 @@ void SqlitePreferenceStore::DeleteAll() {
 }
 
 bool SqlitePreferenceStore::Commit() {
+    if (!Write()) return false;
+    // Taken here rather than on opening, so that it does not delay the first picture.
+    if (std::exchange(copyDue_, false)) KeepCopy();
+    return true;
+}
+
+bool SqlitePreferenceStore::Write() {
     if (changed_.empty()) return true;
     try {
         file_->Write(changed_, values_);

@@ -1,17 +1,32 @@
 #pragma once
 
+#include <filesystem>
+
 #include "engine/host/network.h"
 
 namespace Tarvo {
 
-/// HTTP through libcurl and UDP through the system's sockets. Neither ever blocks a frame.
+/// HTTP through the HTTP module and UDP through the system's sockets. Neither ever blocks a frame.
+/// The module is loaded for the first request: its libraries would delay the first picture, and
+/// with the shipped settings the game sends none.
 class SystemNetwork final : public Network {
 public:
     /// An answer beyond this size fails, so that no server can fill the memory.
     static constexpr std::size_t MAX_BODY_SIZE = 64 << 20;
 
+    /// The module's one export. The caller owns the exchange.
+    using SendFunction = NetworkExchange*(const HttpMessage& message);
+
+    explicit SystemNetwork(std::filesystem::path httpModule) : httpModule_(std::move(httpModule)) {}
+
     std::unique_ptr<NetworkExchange> Send(const HttpMessage& message) override;
     std::unique_ptr<NetworkExchange> Send(const Datagram& datagram) override;
+
+private:
+    std::filesystem::path httpModule_;
+    /// None until the module has been looked for, and null when it is missing.
+    std::optional<SendFunction*> sendHttp_;
+    std::string missingHttp_;
 };
 
 }  // namespace Tarvo

@@ -9,6 +9,7 @@ SystemHost::SystemHost(const std::filesystem::path& dataFolder, std::uint64_t se
       assetFolder_(Environment::AssetFolder()),
       dataFolder_(dataFolder),
       preferences_(dataFolder_.path()),
+      network_(Environment::ModuleFolder() / "http.so"),
       video_(Environment::ModuleFolder() / "video.so") {}
 
 }  // namespace Tarvo

@@ -11,11 +11,11 @@ class FirstBannerDelay {
 public:
     ~FirstBannerDelay() { Cancel(); }
 
-    void Set(int seconds) { availableTime_ = TimeUtil::GetTimeStamp() + seconds; }
+    void Set(int seconds) { availableTime_ = TimeUtil::GetTimeStamp64() + seconds; }
 
     /// True when a banner may be shown now. Otherwise `onDue` runs, once, when one may.
     bool Admit(Action onDue) {
-        const bool hasPassed = TimeUtil::GetTimeStamp() >= availableTime_;
+        const bool hasPassed = TimeUtil::GetTimeStamp64() >= availableTime_;
         if (hasPassed) {
             Cancel();
         } else if (!waiting_.Running()) {
@@ -28,11 +28,11 @@ public:
 
 private:
     Routine LazyShowBanner(Action onDue) const {
-        while (TimeUtil::GetTimeStamp() < availableTime_) co_await NextFrame();
+        while (TimeUtil::GetTimeStamp64() < availableTime_) co_await NextFrame();
         onDue();
     }
 
-    int availableTime_ = 0;
+    int64_t availableTime_ = 0;
     Task waiting_;
 };
 

@@ -38,7 +38,7 @@ std::string PlayingId(int gameId) {
 void StandardAnalytics::Record(const char* kind, const std::string& name,
                                const TextParameters& parameters) {
     Host::current().analytics().Append(
-        Json::Serialize(JsonMap{{"time", TimeUtil::GetTimeStamp()},
+        Json::Serialize(JsonMap{{"time", TimeUtil::GetTimeStamp64()},
                                 {kind, name},
                                 {"params", ConvertParameters(parameters)}}));
 }

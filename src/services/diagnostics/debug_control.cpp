@@ -1,6 +1,7 @@
 #include "services/diagnostics/debug_control.h"
 
 #include "core/device/engine_util.h"
+#include "core/text/number_text.h"
 #include "core/time/time_util.h"
 #include "engine/draw/pictures/image_file.h"
 #include "engine/host/device.h"
@@ -50,14 +51,14 @@ void DebugControl::Report(const std::string& data, bool withScreen,
     WebForm form;
     AddSender(form);
     AddBuildAndDevice(form);
-    form.AddField("time", TimeUtil::GetTimeStamp());
+    form.AddField("time", NumberText(TimeUtil::GetTimeStamp64()));
     AddHistory(form);
     form.AddField("data", data);
     if (!withScreen || !captureTool || !captureTool->isEnabled()) return Send(form, callback);
 
     auto sendWithScreen = [this, form, callback](const Image& screen) mutable {
         form.AddFile("screen", EncodePng(screen),
-                     fmt::format("screen_{}.png", TimeUtil::GetTimeStamp()), "image/png");
+                     fmt::format("screen_{}.png", TimeUtil::GetTimeStamp64()), "image/png");
         if (captureTool) captureTool->Clear();
         Send(form, callback);
     };
@@ -69,7 +70,7 @@ void DebugControl::Post(LogType type, std::string_view kind, const std::string& 
     if (!instance_) return;
     WebForm form;
     instance_->AddSender(form.AddField("_SL_", 1));
-    form.AddField("time", TimeUtil::GetTimeStamp())
+    form.AddField("time", NumberText(TimeUtil::GetTimeStamp64()))
         .AddField("data", fmt::format("{}: {}", kind, text));
     instance_->Send(form, {});
 }

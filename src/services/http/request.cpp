@@ -71,7 +71,7 @@ void Request::Retry(bool forceRetry) {
     if (formData_ && error_ == HttpError::RequestTimeout && retryCount_ == 1) {
         formData_->AddField("FZE", 1)
             .AddField("FZERT", NumberText(static_cast<float>(reqTime_)))
-            .AddField("FZEUT", reqTimeUTC_);
+            .AddField("FZEUT", NumberText(reqTimeUTC_));
     }
     run_ = StartRoutine(ProcRequest(true));
 }
@@ -119,7 +119,7 @@ RoutineOf<std::optional<std::string>> Request::Attempt() {
         co_return TextOf(HttpError::Unknown);
     }
 
-    reqTimeUTC_ = TimeUtil::GetTimeStamp();
+    reqTimeUTC_ = TimeUtil::GetTimeStamp64();
     reqTime_ = Time::real();
     const WebForm* form =
         formData_ && responseType_ != ResponseType::Texture ? &*formData_ : nullptr;
@@ -156,7 +156,7 @@ Routine Request::ProcJson(std::string text) {
     if (!answer) co_return ProcParseError();
 
     co_await EndOfFrame();
-    RecordLatency(TryParse<int>(EntryText(*answer, "_tm")).value_or(0));
+    RecordLatency(TryParse<int64_t>(EntryText(*answer, "_tm")).value_or(0));
     const std::string refusal = EntryText(*answer, "error");
     if (refusal.empty()) {
         Succeed(*answer);
@@ -192,7 +192,7 @@ void Request::LogWarning(std::string_view step) const {
     Log::Warning("[TARVO::Request] {}(id={}):: url = {}", step, reqId_, url_);
 }
 
-void Request::RecordLatency(int serverTime) const {
+void Request::RecordLatency(int64_t serverTime) const {
     RequestManager::AddLatency(url_, reqTimeUTC_, static_cast<float>(Time::real() - reqTime_),
                                serverTime);
 }

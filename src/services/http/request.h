@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <variant>
 
 #include "engine/base/callback.h"
@@ -98,7 +99,7 @@ private:
     bool ProcError(std::string_view errorText);
     void ProcParseError();
     void LogWarning(std::string_view step) const;
-    void RecordLatency(int serverTime = 0) const;
+    void RecordLatency(int64_t serverTime = 0) const;
     template <class Value>
     void Succeed(const Value& value);
     void Fail(HttpError error);
@@ -108,7 +109,7 @@ private:
     int reqId_ = 0;
     int retryCount_ = 0;
     int retryLimit_ = 3;
-    int reqTimeUTC_ = 0;
+    int64_t reqTimeUTC_ = 0;
     double reqTime_ = 0;
     HttpMethod method_ = HttpMethod::Get;
     bool secure_ = false;

@@ -62,7 +62,8 @@ Request& RequestManager::GetAssetArchive(std::string url, int version, Request::
         .SetCacheVersion(version);
 }
 
-void RequestManager::AddLatency(std::string url, int reqTimeUTC, float seconds, int serverTime) {
+void RequestManager::AddLatency(std::string url, int64_t reqTimeUTC, float seconds,
+                                int64_t serverTime) {
     if (!useRecordRTT) return;
     latencyList_.push_back(
         {std::move(url), reqTimeUTC, serverTime, static_cast<int>(std::floor(seconds * 1000))});

@@ -20,8 +20,8 @@ struct RequestOptions {
 struct LatencyInfo {
     std::string url;
     /// Unix seconds, here and as a JSON answer gave them.
-    int requestTime = 0;
-    int requestTimeServer = 0;
+    int64_t requestTime = 0;
+    int64_t requestTimeServer = 0;
     /// Milliseconds.
     int latency = 0;
 };
@@ -46,7 +46,7 @@ public:
                                     Request::OnRetryConfirm retryConfirm = {});
 
     /// Does nothing unless `useRecordRTT` is set.
-    static void AddLatency(std::string url, int reqTimeUTC, float seconds, int serverTime);
+    static void AddLatency(std::string url, int64_t reqTimeUTC, float seconds, int64_t serverTime);
     /// The log as "time,server time,milliseconds,address" entries joined by "@". It is then empty.
     static std::string GetLatency();
 

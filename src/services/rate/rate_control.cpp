@@ -2,7 +2,9 @@
 
 #include "core/device/engine_util.h"
 #include "core/time/time_util.h"
+#include "storage/game/capped_sum.h"
 #include "storage/prefs/encrypted_prefs.h"
+#include "storage/prefs/stored_time_stamp.h"
 
 namespace Tarvo {
 namespace {
@@ -10,17 +12,20 @@ namespace {
 using EncryptedPrefs::GetInt;
 using EncryptedPrefs::SetInt;
 
-int TimeSince(const char* key) {
-    const int then = GetInt(key);
-    return then == 0 ? 0 : TimeUtil::GetTimeStamp() - then;
+using EncryptedPrefs::GetTimeStamp;
+using EncryptedPrefs::SetTimeStamp;
+
+int64_t TimeSince(const char* key) {
+    const int64_t then = GetTimeStamp(key, 0);
+    return then == 0 ? 0 : TimeUtil::GetTimeStamp64() - then;
 }
 
 }  // namespace
 
 void RateControl::Init(int version) {
-    if (GetInt(LAST_VERSION) == version && GetInt(FIRST_LAUNCH_TIME) != 0) return;
+    if (GetInt(LAST_VERSION) == version && GetTimeStamp(FIRST_LAUNCH_TIME, 0) != 0) return;
     SetInt(LAST_VERSION, version);
-    SetInt(FIRST_LAUNCH_TIME, TimeUtil::GetTimeStamp());
+    SetTimeStamp(FIRST_LAUNCH_TIME, TimeUtil::GetTimeStamp64());
     for (const char* key : {CHECK_COUNT, ASKED, LAST_ASKED_TIME, RATED}) SetInt(key, 0);
 }
 
@@ -38,12 +43,12 @@ bool RateControl::ShouldPrompt(RatePromptType promptType, RatePromptRepeatType r
 bool RateControl::Passes(const RatePromptRule& rule, bool restartsOnPass) {
     if (rule.condition == RateCondition::LaunchTime) return timeSinceFirstLaunch() >= rule.amount;
     if (rule.condition == RateCondition::Count) {
-        const bool passes = SetInt(CHECK_COUNT, GetInt(CHECK_COUNT) + 1) >= rule.amount;
+        const bool passes = SetInt(CHECK_COUNT, CappedSum(GetInt(CHECK_COUNT), 1)) >= rule.amount;
         if (passes && restartsOnPass) SetInt(CHECK_COUNT, 0);
         return passes;
     }
     const bool passes = timeSinceLastAsked() >= rule.amount;
-    if (passes && restartsOnPass) SetInt(LAST_ASKED_TIME, TimeUtil::GetTimeStamp());
+    if (passes && restartsOnPass) SetTimeStamp(LAST_ASKED_TIME, TimeUtil::GetTimeStamp64());
     return passes;
 }
 
@@ -51,11 +56,11 @@ void RateControl::ShowPrompt(const std::string& appId) {
     EngineUtil::OpenMarketForReview(appId);
 }
 
-int RateControl::timeSinceFirstLaunch() {
+int64_t RateControl::timeSinceFirstLaunch() {
     return TimeSince(FIRST_LAUNCH_TIME);
 }
 
-int RateControl::timeSinceLastAsked() {
+int64_t RateControl::timeSinceLastAsked() {
     return TimeSince(LAST_ASKED_TIME);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -37,8 +38,8 @@ public:
     /// Opens the store's review page, by default this game's.
     static void ShowPrompt(const std::string& appId = {});
 
-    static int timeSinceFirstLaunch();
-    static int timeSinceLastAsked();
+    static int64_t timeSinceFirstLaunch();
+    static int64_t timeSinceLastAsked();
     static bool asked();
     static bool rated();
 

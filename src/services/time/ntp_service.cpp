@@ -35,13 +35,21 @@ std::uint64_t BigEndianWord(std::string_view packet, std::size_t at) {
     return word;
 }
 
+/// Seconds since 1900. The 32 bits wrap on 2036-02-07, so a count whose top bit is clear is of the
+/// next era: this reads the years 1968 to 2104.
+seconds SecondsSince1900(std::uint64_t word) {
+    constexpr std::uint64_t ERA = std::uint64_t{1} << 32;
+    constexpr std::uint64_t TOP_BIT = ERA >> 1;
+    return seconds(word & TOP_BIT ? word : word + ERA);
+}
+
 /// None unless it is a server's full packet with a time in it.
 std::optional<DateTime> TransmitTime(std::string_view packet) {
     if (packet.size() < PACKET_SIZE || (packet[0] & MODE_MASK) != SERVER_MODE) return std::nullopt;
-    const DateTime time = NTP_EPOCH + seconds(BigEndianWord(packet, TRANSMIT_TIME_AT)) +
-                          milliseconds(BigEndianWord(packet, TRANSMIT_TIME_AT + 4) * 1000 >> 32);
-    if (time < DateTime::FromDate(year(1901) / 1 / 1)) return std::nullopt;
-    return time;
+    const std::uint64_t whole = BigEndianWord(packet, TRANSMIT_TIME_AT);
+    if (whole == 0) return std::nullopt;
+    return NTP_EPOCH + SecondsSince1900(whole) +
+           milliseconds(BigEndianWord(packet, TRANSMIT_TIME_AT + 4) * 1000 >> 32);
 }
 
 int Bounded(int score) {

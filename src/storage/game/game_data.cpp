@@ -10,18 +10,23 @@ constexpr std::string_view GAME_DATA_KEY = "_GAMEDATA";
 }  // namespace
 
 void GameData::Init() {
-    InitSwitches();
-    InitNoAds();
-    Publish(DataKey::PRICE_CHEF_UNLOCK, 0);
-    InitStocks();
-    InitChefs();
-    InitProgress();
+    Init_Setting();
+    Init_Flag();
+    Init_Product();
+    Init_Money();
+    Init_Item();
+    Init_Unit();
+    Init_Play();
 
     const GameSettings& settings = GameSettings::instance();
     Publish(DataKey::SHOP_AD_REWARD_AMOUNT, settings.shopAdRewardAmount);
     Publish(DataKey::PRICE_REVIVE, 0);
     Publish(DataKey::PRICE_STAGE_SKIP_1, settings.priceStageSkip1);
     Publish(DataKey::PRICE_STAGE_SKIP_2, settings.priceStageSkip2);
+}
+
+void GameData::Init_Product() {
+    Publish(DataKey::PRICE_CHEF_UNLOCK, 0);
 }
 
 void GameData::Publish(std::string_view dataKey, const DataValue& initialValue) {

@@ -209,12 +209,15 @@ private:
 
     GameData() = default;
 
+    /// The start-up steps, in their order: each publishes its keys as it makes their values.
     void Init() override;
-    void InitSwitches();
-    void InitNoAds();
-    void InitStocks();
-    void InitChefs();
-    void InitProgress();
+    void Init_Setting();
+    void Init_Flag();
+    void Init_Product();
+    void Init_Money();
+    void Init_Item();
+    void Init_Unit();
+    void Init_Play();
 
     void Publish(std::string_view dataKey, const DataValue& initialValue);
     void AddStock(ProductItemType type, const char* dataKey, const std::string& key, int initial);

@@ -1,9 +1,12 @@
 #include <algorithm>
+#include <limits>
 
 #include "core/collections/list_extension.h"
 #include "core/device/engine_util.h"
+#include "engine/base/log.h"
 #include "storage/achievements/achieve_control.h"
 #include "storage/achievements/achieve_helper.h"
+#include "storage/game/bounded.h"
 #include "storage/game/capped_sum.h"
 #include "storage/game/constants.h"
 #include "storage/game/game_data.h"
@@ -19,26 +22,44 @@ using enum SafeData::SyncMode;
 constexpr std::string_view CHEFS_KEY = "CHEFS";
 constexpr std::string_view NEW_CHEFS_KEY = "_NEW_CHEFS";
 
+/// The owned chefs, without ids that no chef has: those are logged and dropped from the store.
+std::vector<int> LoadChefs(const std::vector<int>& initialChefs) {
+    const std::vector<int> stored = EncryptedPrefs::GetArray(CHEFS_KEY, initialChefs);
+    std::vector<int> chefs;
+    chefs.reserve(stored.size());
+    for (const int id : stored) {
+        if (ListExtension::Has(Constants::CHEF_IDS_WITH_DEFAULT, id)) {
+            chefs.push_back(id);
+        } else {
+            Log::Error("{} holds {}, which is no chef, and drops it", CHEFS_KEY, id);
+        }
+    }
+    return chefs.size() == stored.size() ? chefs : EncryptedPrefs::SetArray(CHEFS_KEY, chefs);
+}
+
 }  // namespace
 
-void GameData::InitStocks() {
-    const GameSettings& settings = GameSettings::instance();
+void GameData::Init_Money() {
     AddStock(coin, DataKey::COIN, "_COIN", 0);
+    // Whether a chef can be bought is left to the next change: the chefs are not loaded yet.
+    if (ApplyQueue(stocks_.at(coin))) ResetChefUnlockPrice();
+}
+
+void GameData::Init_Item() {
+    const GameSettings& settings = GameSettings::instance();
     AddStock(bomb, DataKey::ITEM_BOMB, "_ITEM_BOMB", settings.initialItemBomb);
     // These two keys are crossed in every player's store, so they have to stay crossed.
     AddStock(levelUp, DataKey::ITEM_LEVEL_UP, "_ITEM_SHUFFLE", settings.initialItemLevelUp);
     AddStock(shuffle, DataKey::ITEM_SHUFFLE, "_ITEM_LEVEL_UP", settings.initialItemShuffle);
     AddStock(doubleScore, DataKey::ITEM_DOUBLE_SCORE, "_ITEM_DOUBLE_SCORE", 0);
-
-    // Whether a chef can be bought is left to the next change: the chefs are not loaded yet.
-    if (ApplyQueue(stocks_.at(coin))) ResetChefUnlockPrice();
     ApplyItemQueue();
 }
 
 void GameData::AddStock(ProductItemType type, const char* dataKey, const std::string& key,
                         int initial) {
-    const Stock& stock = stocks_[type] = {dataKey, SafeInt(initial, key, Normal),
-                                          SafeInt(0, key + "_QUEUE", Normal)};
+    // A stock is never spent below 0; a queue may be, and stays so until a grant covers it.
+    Stock& stock = stocks_[type] = {dataKey, SafeInt(), SafeInt(0, key + "_QUEUE", Normal)};
+    LoadBounded(stock.held, initial, key, 0, std::numeric_limits<int>::max());
     Publish(dataKey, stock.held.Get());
 }
 
@@ -137,12 +158,17 @@ bool GameData::ApplyQueue(Stock& stock) {
     return true;
 }
 
-void GameData::InitChefs() {
+void GameData::Init_Unit() {
     const std::vector<int>& initialChefs = GameSettings::instance().initialChefs;
-    chefs_ = EncryptedPrefs::GetArray(CHEFS_KEY, initialChefs);
+    chefs_ = LoadChefs(initialChefs);
     // A damaged list reads as empty, and the kitchen cannot do without a chef.
     if (chefs_.empty()) chefs_ = EncryptedPrefs::SetArray(CHEFS_KEY, initialChefs);
     selectedChef_.Init(chefs_.at(0), "_SELECTED_CHEF", Normal);
+    if (!IsUnlockedChef(GetSelectedChef())) {
+        Log::Error("_SELECTED_CHEF {} is not an owned chef, read as {}", GetSelectedChef(),
+                   chefs_.at(0));
+        SetSelectedChef(chefs_.at(0));
+    }
     newChefs_ = EncryptedPrefs::GetArray<int>(NEW_CHEFS_KEY);
     Publish(DataKey::CAN_BUY_UNIT, false);
 }

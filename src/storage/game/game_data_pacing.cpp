@@ -1,7 +1,11 @@
+#include <limits>
+
 #include "core/time/time_util.h"
+#include "storage/game/bounded.h"
 #include "storage/game/capped_sum.h"
 #include "storage/game/game_data.h"
 #include "storage/prefs/encrypted_prefs.h"
+#include "storage/prefs/stored_time_stamp.h"
 #include "storage/settings/game_settings.h"
 
 namespace Tarvo {
@@ -39,13 +43,13 @@ std::string TutorialKey(std::string_view flag) {
 
 /// Whether fewer than `seconds` have passed since the time stamp under `key`.
 bool IsWithinPause(std::string_view key, int seconds) {
-    const int64_t since = GetInt(key, -1);
-    return since >= 0 && seconds > 0 && TimeUtil::GetTimeStamp() < since + seconds;
+    const int64_t since = EncryptedPrefs::GetTimeStamp(key, -1);
+    return since >= 0 && seconds > 0 && TimeUtil::GetTimeStamp64() - since < seconds;
 }
 
 }  // namespace
 
-void GameData::InitNoAds() {
+void GameData::Init_Flag() {
     const GameSettings& settings = GameSettings::instance();
     noAds_.Init(false, "_NO_ADS", SafeData::SyncMode::Normal);
     SetInt(INTERSTITIAL_COUNT_KEY, settings.interstitialInitialCount);
@@ -63,7 +67,7 @@ int GameData::IncrInterstitialCount() {
 
 void GameData::ResetInterstitial(int count) {
     SetInt(INTERSTITIAL_COUNT_KEY, count);
-    SetInt(INTERSTITIAL_TIME_KEY, TimeUtil::GetTimeStamp());
+    EncryptedPrefs::SetTimeStamp(INTERSTITIAL_TIME_KEY, TimeUtil::GetTimeStamp64());
     interstitialFailureCount_.Reset(0);
 }
 
@@ -97,7 +101,7 @@ void GameData::IncrReviewWaitCount() {
 
 void GameData::ResetReviewWaitCount() {
     SetInt(REVIEW_COUNT_KEY, 0);
-    SetInt(REVIEW_TIME_KEY, TimeUtil::GetTimeStamp());
+    EncryptedPrefs::SetTimeStamp(REVIEW_TIME_KEY, TimeUtil::GetTimeStamp64());
 }
 
 bool GameData::IsReviewPaused() const {
@@ -142,8 +146,11 @@ bool GameData::CanShowCrossPromotion(std::string_view location) const {
            GetCrossPromotionCount(location) > 0;
 }
 
+/// A count below 0 would hold back the product for as many videos, so it reads as 0.
 int GameData::GetRewardAdViewCount(int id) const {
-    return GetInt(AdViewKey(id));
+    const std::string key = AdViewKey(id);
+    const int count = GetInt(key);
+    return count < 0 ? SetInt(key, Bounded(key, count, 0, std::numeric_limits<int>::max())) : count;
 }
 
 int GameData::IncrRewardAdViewCount(int id) {

@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <limits>
 
 #include "core/numbers/math_util.h"
 #include "storage/achievements/achieve_helper.h"
+#include "storage/game/bounded.h"
 #include "storage/game/capped_sum.h"
 #include "storage/game/game.h"
 #include "storage/game/game_data.h"
@@ -17,21 +19,38 @@ int RaiseTo(SafeInt& record, int value) {
     return value > record.Get() ? record.Reset(value) : record.Get();
 }
 
+/// count / total, clamped to 0..1. A count above a total of 0 is an infinite ratio, so full; 0 of 0
+/// has no ratio and is empty.
+float Progress(int count, int total) {
+    if (total == 0) return count > 0 ? 1.0F : 0.0F;
+    return std::clamp(static_cast<float>(count) / static_cast<float>(total), 0.0F, 1.0F);
+}
+
+/// A goal record is -1 before any goal, and from then on at least the goal below the first.
+void LoadGoalRecord(SafeInt& record, const std::string& key) {
+    LoadBounded(record, -1, key, -1, BLOCK_LEVEL_MAX);
+    const int first = GameSettings::instance().initialGoalA - 1;
+    if (record.Get() == -1 || record.Get() >= first) return;
+    record.Reset(Bounded(key, record.Get(), first, BLOCK_LEVEL_MAX));
+}
+
 std::string UnitCountKey(int level) {
     return Format("_CNT_UNIT_{0}", level);
 }
 
 }  // namespace
 
-void GameData::InitProgress() {
-    using enum SafeData::SyncMode;
-    lastPlayedGoal_.Init(-1, "_LAST_PLAYED_GOAL", Normal);
-    lastClearedGoal_.Init(-1, "_LAST_CLEARED_GOAL", Normal);
-    earnedUnitLevelMax_.Init(1, "_EARNED_UNIT_LEVEL_MAX", Normal);
-    scoreBest_.Init(0, "_SCORE_BEST", Normal);
+/// The records drive the goals, the level ranges and the collection book, so each is held to what
+/// play can make of it.
+void GameData::Init_Play() {
+    constexpr int MOST = std::numeric_limits<int>::max();
+    LoadGoalRecord(lastPlayedGoal_, "_LAST_PLAYED_GOAL");
+    LoadGoalRecord(lastClearedGoal_, "_LAST_CLEARED_GOAL");
+    LoadBounded(earnedUnitLevelMax_, 1, "_EARNED_UNIT_LEVEL_MAX", 1, BLOCK_LEVEL_MAX);
+    LoadBounded(scoreBest_, 0, "_SCORE_BEST", 0, MOST);
     inGameScoreBest_.Reset(GetScoreBest());
-    userLevel_.Init(1, "_USER_LEVEL", Normal);
-    userLevelCount_.Init(0, "_USER_LEVEL_COUNT", Normal);
+    LoadBounded(userLevel_, 1, "_USER_LEVEL", 1, MOST);
+    LoadBounded(userLevelCount_, 0, "_USER_LEVEL_COUNT", 0, MOST);
 
     Publish(DataKey::SCORE_BEST, GetScoreBest());
     Publish(DataKey::SCORE_NOW, 0);
@@ -103,9 +122,7 @@ void GameData::SetUserLevel(int level, int total, int count) {
 
 void GameData::SetUserLevelProgress(int count) {
     SetData(DataKey::USER_LEVEL_PROGRESS_C, userLevelCount_.Reset(count));
-    const int total = userLevelTotal_.Get();
-    const float ratio = total == 0 ? 0 : static_cast<float>(count) / static_cast<float>(total);
-    SetData(DataKey::USER_LEVEL_PROGRESS, std::clamp(ratio, 0.0F, 1.0F));
+    SetData(DataKey::USER_LEVEL_PROGRESS, Progress(count, userLevelTotal_.Get()));
 }
 
 void GameData::IncrUserLevelProgress(int amount) {
@@ -139,8 +156,10 @@ int GameData::AddEarnedUnit(int level) {
     return SetEarnedUnitLevelMax(level);
 }
 
+/// A level that was never made is not stored, so that the book leaves the store as it was.
 int GameData::GetEarnedUnitCount(int level) const {
-    return EncryptedPrefs::GetInt(UnitCountKey(level));
+    const std::string key = UnitCountKey(level);
+    return EncryptedPrefs::HasKey(key) ? EncryptedPrefs::GetInt(key) : 0;
 }
 
 int GameData::SetEarnedUnitLevelMax(int level) {

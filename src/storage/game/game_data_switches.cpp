@@ -13,7 +13,7 @@ void SwitchCategory(std::string_view category, bool on, std::optional<float>& ow
 
 }  // namespace
 
-void GameData::InitSwitches() {
+void GameData::Init_Setting() {
     using enum SafeData::SyncMode;
     useSfx_.Init(true, "_USE_SFX", Normal);
     useBgm_.Init(true, "_USE_BGM", Normal);

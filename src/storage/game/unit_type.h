@@ -14,4 +14,8 @@ enum class UnitType {
     LevelUp = -21,
 };
 
+/// The highest block level: the last whose label has a suffix of its own, "2048ZZ". Levels, goals
+/// and stages that are stored or loaded stay within it.
+inline constexpr int BLOCK_LEVEL_MAX = 6811;
+
 }  // namespace Tarvo

@@ -98,7 +98,7 @@ std::vector<T> GetArray(std::string_view key, const T& defaultValue, int size) {
     return GetArray(key, std::vector<T>(size, defaultValue));
 }
 
-/// Throws `std::length_error`, and stores nothing, for a text of more than 255 UTF-16 units.
+/// Stores nothing, and logs an error, for a text item of more than 255 UTF-16 units.
 template <class T>
 std::vector<T> SetArray(std::string_view key, const std::vector<T>& value);
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <stdexcept>
+#include <optional>
 
 #include "core/text/unicode.h"
 #include "engine/base/log.h"
@@ -38,7 +38,7 @@ std::vector<T> Corrupt(std::string_view reader, std::string_view key) {
 }
 
 template <StoredAsWords T>
-std::string Encode(const std::vector<T>& items) {
+std::string Encode(std::string_view /*key*/, const std::vector<T>& items) {
     std::string bytes = TypeByte<T>();
     for (const T& item : items) {
         for (const auto word : ItemForm<T>::Split(item)) {
@@ -66,7 +66,7 @@ std::vector<T> Decode(std::string_view key, std::string_view stored) {
     return items;
 }
 
-std::string Encode(const std::vector<bool>& items) {
+std::string Encode(std::string_view /*key*/, const std::vector<bool>& items) {
     std::string bytes = TypeByte<bool>();
     AppendWord(bytes, static_cast<uint32_t>(items.size()));
     for (size_t i = 0; i < items.size(); ++i) {
@@ -92,14 +92,19 @@ std::vector<bool> Decode(std::string_view key, std::string_view stored) {
     return items;
 }
 
+/// None for an item too long for the byte that holds its length.
 template <StoredAsText T>
-std::string Encode(const std::vector<T>& items) {
+std::optional<std::string> Encode(std::string_view key, const std::vector<T>& items) {
     std::string header = TypeByte<T>();
     std::u16string body;
     for (const T& item : items) {
         const std::u16string units = Unicode::ToUtf16(ItemForm<T>::Write(item));
         if (units.size() > MAX_TEXT_UNITS) {
-            throw std::length_error("An item of a stored array is longer than 255 characters");
+            Log::Error(
+                "[TARVO::EncryptedPrefs] SetArray:: An item for {} is longer than {} units, "
+                "so nothing is stored",
+                key, MAX_TEXT_UNITS);
+            return std::nullopt;
         }
         header += static_cast<char>(units.size());
         body += units;
@@ -123,6 +128,14 @@ std::vector<T> Decode(std::string_view key, std::string_view stored) {
         rest.remove_prefix(length);
     }
     return items;
+}
+
+/// Whether the items could be stored; the store is left as it was when not.
+template <class T>
+bool Store(std::string_view key, const std::vector<T>& items) {
+    const std::optional<std::string> text = Encode(key, items);
+    if (text) SetString(key, *text);
+    return text.has_value();
 }
 
 template <StoredAsWords T>
@@ -151,7 +164,7 @@ std::vector<T> GetArray(std::string_view key, const std::vector<T>& defaultValue
 
 template <class T>
 std::vector<T> SetArray(std::string_view key, const std::vector<T>& value) {
-    SetString(key, Encode(value));
+    Store(key, value);
     return value;
 }
 
@@ -161,7 +174,8 @@ std::vector<T> AddArray(std::string_view key, const T& v, bool unique) {
     const bool isThere = std::find(items.begin(), items.end(), v) != items.end();
     if (isThere && unique && !std::is_same_v<T, bool>) return items;
     items.push_back(v);
-    return SetArray(key, items);
+    if (!Store(key, items)) items.pop_back();
+    return items;
 }
 
 #define TARVO_ARRAYS_OF(T)                                                     \

@@ -5,7 +5,6 @@
 #include "core/json/json.h"
 #include "core/text/format.h"
 #include "engine/base/files.h"
-#include "engine/base/log.h"
 #include "engine/host/host.h"
 #include "storage/settings/settings_entries.h"
 
@@ -20,18 +19,22 @@ std::optional<Settings>& InForce() {
 Settings WithFile(const Settings& settings, const std::filesystem::path& file) {
     try {
         const std::optional<std::string> json = ReadFile(file);
-        if (!json) throw SettingsError("the file cannot be read");
+        if (!json) {
+            std::error_code error;
+            throw SettingsError(std::filesystem::exists(file, error) || error
+                                    ? "the file cannot be read"
+                                    : "the file is missing");
+        }
         return settings.With(*json);
     } catch (const SettingsError& error) {
         throw SettingsError(Format("{0}: {1}", file.string(), error.what()));
     }
 }
 
+/// The shipped file holds the cipher key, without which nothing could be saved, so a game without
+/// it does not start.
 Settings Shipped() {
-    const std::filesystem::path file = Host::current().assetFolder() / "settings.json";
-    if (std::filesystem::exists(file)) return WithFile({}, file);
-    Log::Warning("{} is missing; using the default settings", file.string());
-    return {};
+    return WithFile({}, Host::current().assetFolder() / "settings.json");
 }
 
 JsonMap ReadObject(std::string_view json) {

@@ -48,7 +48,7 @@ void DataSetter::Unsubscribe() {
 void DataSetter::LogUnconvertible(const DataValue& value, const std::type_info& type,
                                   const DataValue& fallback) const {
     Log::Warning(
-        "[TARVO::DataSetter<T>] OnValueChanged:: Couldn't convert new value '{}' to type '{}', "
+        "[TARVO::DataSetterOf<T>] OnValueChanged:: Couldn't convert new value '{}' to type '{}', "
         "using default value: {}",
         value.ToString(), type == typeid(std::string) ? "string" : ShortTypeName(type),
         fallback.ToString());

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/rect.h"
+#include "engine/widgets/pivot.h"
 #include "engine/widgets/widget_callback.h"
 #include "ui/list/scroll_view_item_base.h"
 
@@ -130,6 +132,23 @@ public:
     /// Unless `directly`, the bar goes a fifth of the way to the scroll position.
     void UpdateScrollBar(bool directly = false);
 
+    /// Moves the content by `distance` towards the end of the rows (up, or to the left), without
+    /// regard to its ends, and puts the bar there.
+    void Move(float distance);
+    /// Takes the content home, with the first row at the start of the view.
+    void ResetPosition();
+
+    /// Where the row stands in the wrap content's space with the content at home.
+    Vec3 GetItemVirtualLocalPos(int dataId) const;
+    /// The point of the view that the scroll view's content pivot names, in the same space.
+    Vec3 GetCenterLocalPos() const;
+
+    bool IsAllItemInClipArea() const;
+    /// Whether the content has gone so far that the last row starts at or before the view.
+    bool IsLastItemOutsideMin() const;
+    /// Brings the last row's end to the end of the view.
+    void AttachToMax();
+
 protected:
     ScrollViewListBase() = default;
 
@@ -138,6 +157,8 @@ protected:
 
     void ClearItems() { TrimItems(0); }
 
+    void OnEnabled() override { StartAnimation(); }
+    void OnDisabled() override;
     void OnLateFrame() override;
 
 private:
@@ -147,6 +168,11 @@ private:
     float pitch() const { return static_cast<float>(GetItemSize()); }
     DataPtr DataAt(int index) const;
     ScrollViewItemBase* FindItem(int dataId) const;
+
+    Rect ClipArea() const;
+    /// A corner or side of the view by its pivot, in the wrap content's space.
+    Vec3 ClipPoint(Pivot pivot) const;
+    ScrollViewItemBase* FindLastItem() const;
 
     // Rows.
     Routine SetUp();
@@ -160,17 +186,25 @@ private:
     void OnFocusItemObject(SceneObject& focusedItem);
     void CenterOnIndex(int index, bool smooth);
     bool IsShownPerfectly(const ScrollViewItemBase& item) const;
+    std::vector<float> RowHeights() const;
+    void TurnPage(float distance);
 
     // Motion.
+    /// Goes home, moves by `distance` and draws the rows once there.
+    void JumpFromHome(float distance);
+    void InitScrollBar();
     void HookControls();
-    void JumpTo(float offset);
     void OnScrollBarChanged();
     void OnScrollDragStarted();
     void OnScrollDragFinished();
     void OnScrollMomentumMove();
     void OnScrollStopped();
-    void ApplyDistanceEffect();
-    void ApplyScaleEffect();
+
+    // Effects.
+    /// Starts the effects that are switched on, once the list has started.
+    void StartAnimation();
+    Routine DoScaleAnimation();
+    Routine DoDistanceAnimation();
 
     Config config_;
     DataList itemDataList_;
@@ -181,6 +215,8 @@ private:
     int focusedDataIndex_ = -1;
     Ref<CenterOnChild> childCentering_;
     RoutineHandle setUp_;
+    RoutineHandle doScaleAnimation_;
+    RoutineHandle doDistanceAnimation_;
 };
 
 }  // namespace Tarvo

@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/math/rounding.h"
 #include "engine/widgets/scrolling/center_on_child.h"
+#include "engine/widgets/widget_panel.h"
 #include "ui/list/list_wrap_content.h"
 #include "ui/list/scroll_view_list_base.h"
 #include "ui/util/widget_util.h"
@@ -21,17 +23,14 @@ void ScrollViewListBase::FocusItem(int dataIndex, bool isDirect) {
     InitFocusCenterOn(dataIndex);
 }
 
+// A row among the first that the view holds is taken as in view, wherever the list stands.
 void ScrollViewListBase::InitFocusDirect(int dataIndex) {
     const int visible = GetVisibleItemCount();
-    if (dataIndex < visible) {
-        const DataPtr data = DataAt(dataIndex);
-        if (data && !IsItemShownPerfectly(data->dataId)) JumpTo(0);
-        OnFocusItemObject(itemList_.front()->object());
-        return;
-    }
+    if (dataIndex < visible) return OnFocusItemObject(itemList_.front()->object());
     const int steps = std::min(dataIndex, rowCount() - 1) - RoundToInt(visible * 0.5);
     if (steps < 1) return;
-    JumpTo(static_cast<float>(steps) * pitch());
+    const float end = static_cast<float>(rowCount()) * pitch() - scrollView->viewLength();
+    JumpFromHome(std::min(end, static_cast<float>(steps) * pitch()));
     const Ref<ScrollViewItemBase> first = itemList_.front();
     OnFocusItemObject(first->object());
     if (childCentering_ && first) WidgetUtil::CenterOn(*scrollView, *first);
@@ -64,11 +63,30 @@ void ScrollViewListBase::CenterOn(int dataId) {
 }
 
 void ScrollViewListBase::CenterOnDirectly(int dataId) {
-    const int index = GetDataIndex(dataId);
-    if (index < 0) return;
-    const float rowCenter = static_cast<float>(index) * pitch() + GetItemHalfSize();
-    JumpTo(rowCenter - scrollView->viewLength() * scrollView->pivotShare());
+    if (GetDataIndex(dataId) < 0) return;
+    ignoreSetData_ = true;
+    ResetPosition();
+    Move(scrollView->Along(Vec2(GetItemVirtualLocalPos(dataId) - GetCenterLocalPos())));
+    ignoreSetData_ = false;
+    UpdateAllItem();
     CenterOn(dataId);
+}
+
+Vec3 ScrollViewListBase::GetItemVirtualLocalPos(int dataId) const {
+    return Vec3(scrollView->Forward(static_cast<float>(GetDataIndex(dataId)) * pitch()), 0);
+}
+
+Vec3 ScrollViewListBase::GetCenterLocalPos() const {
+    return ClipPoint(scrollView->contentPivot);
+}
+
+Rect ScrollViewListBase::ClipArea() const {
+    return scrollView->panel().BoundsIn(wrapContent->transform());
+}
+
+Vec3 ScrollViewListBase::ClipPoint(Pivot pivot) const {
+    const Rect area = ClipArea();
+    return Vec3(area.x, area.y, 0) + Vec3(PivotOffset(pivot) * Vec2(area.width, area.height), 0);
 }
 
 void ScrollViewListBase::CenterOnIndex(int index, bool smooth) {
@@ -115,15 +133,61 @@ ScrollViewListBase::DataPtr ScrollViewListBase::GetFocusedItemData() {
     return DataAt(focusedDataIndex_);
 }
 
+bool ScrollViewListBase::IsAllItemInClipArea() const {
+    return scrollView->viewLength() >= static_cast<float>(rowCount()) * pitch();
+}
+
+ScrollViewItemBase* ScrollViewListBase::FindLastItem() const {
+    return itemDataList_.empty() ? nullptr : FindItem(itemDataList_.back()->dataId);
+}
+
+bool ScrollViewListBase::IsLastItemOutsideMin() const {
+    const ScrollViewItemBase* last = FindLastItem();
+    if (!last) return false;
+    const float lastStart =
+        scrollView->Along(Vec2(last->transform().localPosition())) - GetItemHalfSize();
+    return lastStart <= scrollView->Along(Vec2(ClipPoint(Pivot::TopLeft)));
+}
+
+void ScrollViewListBase::AttachToMax() {
+    const ScrollViewItemBase* last = FindLastItem();
+    if (!last) return;
+    const float lastEnd =
+        scrollView->Along(Vec2(last->transform().localPosition())) + GetItemHalfSize();
+    Move(lastEnd - scrollView->Along(Vec2(ClipPoint(Pivot::BottomRight))));
+}
+
+// A page turn takes each row object's height in the view, 0 for a row whose start is the view's
+// and negative further on, and moves by whole rows.
+std::vector<float> ScrollViewListBase::RowHeights() const {
+    std::vector<float> heights;
+    for (const Ref<ScrollViewItemBase>& item : itemList_) {
+        const float middle = scrollView->Along(Vec2(item->transform().localPosition()));
+        heights.push_back(scrollView->offset() - middle);
+    }
+    std::ranges::sort(heights);
+    return heights;
+}
+
 void ScrollViewListBase::OnClick_ScrollUp() {
-    const float firstShown = std::ceil((scrollView->offset() - EDGE_TOLERANCE) / pitch());
-    JumpTo((firstShown + 1) * pitch() - scrollView->viewLength());
+    const std::vector<float> heights = RowHeights();
+    const auto above = std::ranges::upper_bound(heights, EDGE_TOLERANCE);
+    if (above == heights.begin()) return;
+    TurnPage(-(scrollView->viewLength() - pitch() + above[-1]));
 }
 
 void ScrollViewListBase::OnClick_ScrollDn() {
-    const float viewEnd = scrollView->offset() + scrollView->viewLength();
-    const float lastShown = std::floor((viewEnd + EDGE_TOLERANCE) / pitch()) - 1;
-    JumpTo(lastShown * pitch());
+    const std::vector<float> heights = RowHeights();
+    const float lowest = pitch() - scrollView->viewLength() - EDGE_TOLERANCE;
+    const auto below = std::ranges::lower_bound(heights, lowest);
+    if (below == heights.end()) return;
+    TurnPage(-*below);
+}
+
+void ScrollViewListBase::TurnPage(float distance) {
+    Move(distance);
+    scrollView->RestrictWithinBounds(true);
+    UpdateScrollBar(true);
 }
 
 }  // namespace Tarvo

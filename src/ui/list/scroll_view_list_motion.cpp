@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/routine/waits.h"
 #include "engine/widgets/bars/scroll_bar.h"
 #include "engine/widgets/button.h"
 #include "scene/math/easing_util.h"
@@ -17,23 +18,44 @@ constexpr float BAR_END_ZONE = 0.001f;
 
 }  // namespace
 
+// A second set-up hooks nothing twice.
 void ScrollViewListBase::HookControls() {
-    if (btnScrollUp) btnScrollUp->onClick.Add({this, &ScrollViewListBase::OnClick_ScrollUp});
-    if (btnScrollDn) btnScrollDn->onClick.Add({this, &ScrollViewListBase::OnClick_ScrollDn});
-    if (scrollbar) scrollbar->onSlide.Add({this, &ScrollViewListBase::OnScrollBarChanged});
-    scrollView->onDragStarted.Add({this, &ScrollViewListBase::OnScrollDragStarted});
-    scrollView->onDragFinished.Add({this, &ScrollViewListBase::OnScrollDragFinished});
-    scrollView->onMomentumMove.Add({this, &ScrollViewListBase::OnScrollMomentumMove});
-    scrollView->onStoppedMoving.Add({this, &ScrollViewListBase::OnScrollStopped});
+    const auto hook = [this](WidgetCallbackList& list, void (ScrollViewListBase::*handler)()) {
+        list.Remove({this, handler});
+        list.Add({this, handler});
+    };
+    if (btnScrollUp) hook(btnScrollUp->onClick, &ScrollViewListBase::OnClick_ScrollUp);
+    if (btnScrollDn) hook(btnScrollDn->onClick, &ScrollViewListBase::OnClick_ScrollDn);
+    hook(scrollView->onDragStarted, &ScrollViewListBase::OnScrollDragStarted);
+    hook(scrollView->onDragFinished, &ScrollViewListBase::OnScrollDragFinished);
+    hook(scrollView->onMomentumMove, &ScrollViewListBase::OnScrollMomentumMove);
+    hook(scrollView->onStoppedMoving, &ScrollViewListBase::OnScrollStopped);
 }
 
-void ScrollViewListBase::JumpTo(float offset) {
+void ScrollViewListBase::Move(float distance) {
+    scrollView->ScrollTo(scrollView->offset() + distance);
+    UpdateScrollBar(true);
+}
+
+void ScrollViewListBase::ResetPosition() {
     scrollView->StopMoving();
+    scrollView->ScrollTo(0);
+    wrapContent->Rebuild();
+}
+
+void ScrollViewListBase::JumpFromHome(float distance) {
     ignoreSetData_ = true;
-    scrollView->ScrollTo(scrollView->Restricted(offset));
+    ResetPosition();
+    Move(distance);
     ignoreSetData_ = false;
     UpdateAllItem();
-    UpdateScrollBar(true);
+}
+
+void ScrollViewListBase::InitScrollBar() {
+    if (!scrollbar) return;
+    scrollbar->SetValue(0);
+    scrollbar->onSlide.Remove({this, &ScrollViewListBase::OnScrollBarChanged});
+    scrollbar->onSlide.Add({this, &ScrollViewListBase::OnScrollBarChanged});
 }
 
 void ScrollViewListBase::UpdateScrollBar(bool directly) {
@@ -76,30 +98,54 @@ void ScrollViewListBase::OnLateFrame() {
     // A window that has grown taller shows more rows at once.
     if (std::ssize(itemList_) < std::min(rowCount(), GetMaxItemNum())) SetDataList(itemDataList_);
     if (scrollView->isDragging()) UpdateScrollBar();
-    if (itemScaleAct) ApplyScaleEffect();
-    if (itemDistanceAct && centerMark && maxDistanceMark) ApplyDistanceEffect();
 }
 
-void ScrollViewListBase::ApplyDistanceEffect() {
-    const float center = centerMark->position().x;
-    const float reach = std::abs(center - maxDistanceMark->position().x);
-    for (const Ref<ScrollViewItemBase>& item : itemList_) {
-        const float distance = item->transform().position().x - center;
-        const float rate = std::abs(distance) < reach ? std::abs(distance) / reach : 1;
-        if (distance < 0) {
-            item->MoveVisualToLeft(rate);
-        } else {
-            item->MoveVisualToRight(rate);
-        }
+void ScrollViewListBase::OnDisabled() {
+    doScaleAnimation_.Stop();
+    doDistanceAnimation_.Stop();
+}
+
+void ScrollViewListBase::StartAnimation() {
+    if (!started || itemList_.empty()) return;
+    if (itemScaleAct) {
+        doScaleAnimation_.Stop();
+        doScaleAnimation_ = StartRoutine(DoScaleAnimation());
+    }
+    if (itemDistanceAct && centerMark && maxDistanceMark) {
+        doDistanceAnimation_.Stop();
+        doDistanceAnimation_ = StartRoutine(DoDistanceAnimation());
     }
 }
 
-void ScrollViewListBase::ApplyScaleEffect() {
-    for (const Ref<ScrollViewItemBase>& item : itemList_) {
-        const float distance = std::abs(scrollView->Along(Vec2(item->GetScaleTarget().position())));
-        const float nearness = distLimit - distance;
-        const float scale = nearness > 0 ? EasingUtil::QuadIn(nearness, 1, scaleMax, distLimit) : 1;
-        item->SetScale(scale * scaleFactor);
+Routine ScrollViewListBase::DoScaleAnimation() {
+    for (;;) {
+        for (const Ref<ScrollViewItemBase>& item : itemList_) {
+            const float distance =
+                std::abs(scrollView->Along(Vec2(item->GetScaleTarget().position())));
+            const float nearness = distLimit - distance;
+            const float scale =
+                nearness > 0 ? EasingUtil::QuadIn(nearness, 1, scaleMax, distLimit) : 1;
+            item->SetScale(scale * scaleFactor);
+        }
+        co_await NextFrame();
+    }
+}
+
+// The marks are read once a run: they stand still while the rows move past them.
+Routine ScrollViewListBase::DoDistanceAnimation() {
+    const float center = centerMark->position().x;
+    const float inverse = 1 / std::abs(center - maxDistanceMark->position().x);
+    for (;;) {
+        for (const Ref<ScrollViewItemBase>& item : itemList_) {
+            const float distance = item->transform().position().x - center;
+            const float rate = std::min(std::abs(distance) * inverse, 1.0f);
+            if (distance < 0) {
+                item->MoveVisualToLeft(rate);
+            } else {
+                item->MoveVisualToRight(rate);
+            }
+        }
+        co_await NextFrame();
     }
 }
 

@@ -28,18 +28,33 @@ Routine ScrollViewListBase::SetUp() {
     while (wrapContent->firstTime()) co_await NextFrame();
     OnBeforeCreatingItems();
     CreateItems();
-    JumpTo(0);
+    InitScrollBar();
     FocusItem(config_.dataIndex, config_.initialFocusType == InitialFocusType::DirectMove);
-    HookControls();
+    scrollView->RestrictWithinBounds(true);
+    UpdateScrollBar(true);
     started = true;
+    HookControls();
+    StartAnimation();
 }
 
 void ScrollViewListBase::SetDataList(DataList itemDataList, bool resetPos) {
     itemDataList_ = std::move(itemDataList);
     if (setUp_.status() != RoutineStatus::Completed) return;
-    const float offset = resetPos ? 0 : scrollView->offset();
+    ignoreSetData_ = true;
     CreateItems();
-    JumpTo(offset);
+    const float offset = scrollView->offset();
+    ResetPosition();
+    if (!resetPos) {
+        Move(offset - scrollView->offset());
+        if (IsAllItemInClipArea()) {
+            ResetPosition();
+        } else if (IsLastItemOutsideMin()) {
+            AttachToMax();
+        }
+    }
+    ignoreSetData_ = false;
+    UpdateAllItem();
+    UpdateScrollBar(true);
 }
 
 void ScrollViewListBase::RemoveData(int dataId) {
@@ -49,7 +64,7 @@ void ScrollViewListBase::RemoveData(int dataId) {
     SetDataList(std::move(itemDataList_));
 }
 
-// The rows get their records here, but are drawn only by the jump that follows.
+// The rows are drawn as they are placed, unless a jump is under way.
 void ScrollViewListBase::CreateItems() {
     const int wanted = std::min(rowCount(), GetMaxItemNum());
     TrimItems(wanted);
@@ -63,10 +78,8 @@ void ScrollViewListBase::CreateItems() {
     }
     wrapContent->rowCount = rowCount();
     wrapContent->onInitializeItem = {this, &ScrollViewListBase::OnUpdateListItem};
-    ignoreSetData_ = true;
     wrapContent->Rebuild();
-    ignoreSetData_ = false;
-    scrollView->disableDragIfFits = true;
+    if (IsAllItemInClipArea()) scrollView->disableDragIfFits = true;
 }
 
 void ScrollViewListBase::TrimItems(int count) {

@@ -19,6 +19,7 @@ inline constexpr const char* REVIEW = "review";
 inline constexpr const char* ATTEND = "attend";
 inline constexpr const char* REWARD_ATTEND = "reward_attend";
 inline constexpr const char* NEED_COIN = "need_coin";
+inline constexpr const char* CONFIRM_BUY = "confirm_buy";
 inline constexpr const char* OPTION = "option";
 inline constexpr const char* PAUSE = "pause";
 inline constexpr const char* GAME = "game";

@@ -89,7 +89,11 @@ Panel UINavigationController::PopPanel(UIPanelController& panel) {
     if (found == panels_.end()) return {};
     const bool wasTop = *found == topPanel();
     Remove(static_cast<std::size_t>(found - panels_.begin()));
-    if (wasTop) ShowNewTop();
+    // A panel taken from below the top leaves the counter, so the next push still lands above
+    // the top.
+    if (!wasTop) return panel;
+    dynamicDepth_ -= STEP_PANEL_DEPTH_2D;
+    ShowNewTop();
     return panel;
 }
 
@@ -97,6 +101,7 @@ std::vector<Panel> UINavigationController::PopToPanel(const std::string& type) {
     std::vector<Panel> removed;
     while (!panels_.empty() && topPanel()->GetPanelType() != type) {
         removed.push_back(Remove(panels_.size() - 1));
+        dynamicDepth_ -= STEP_PANEL_DEPTH_2D;
     }
     ShowNewTop();
     return removed;
@@ -105,6 +110,7 @@ std::vector<Panel> UINavigationController::PopToPanel(const std::string& type) {
 std::vector<Panel> UINavigationController::PopToRootPanel() {
     std::vector<Panel> removed;
     while (panels_.size() > 1) removed.push_back(Remove(panels_.size() - 1));
+    dynamicDepth_ = DYNAMIC_PANEL_DEPTH_2D;
     ShowNewTop();
     return removed;
 }
@@ -119,7 +125,6 @@ Panel UINavigationController::Remove(std::size_t index) {
 
 void UINavigationController::ShowNewTop() {
     const Panel top = topPanel();
-    dynamicDepth_ = std::max(DYNAMIC_PANEL_DEPTH_2D, top ? top->panelDepth() : 0);
     if (!top) return;
     topPanelType_ = top->GetPanelType();
     ApplyTopPanelConfigToPanels(top->config);

@@ -80,11 +80,12 @@ class TweenProgressBar : public BarTweener<TweenProgressBar, ProgressBar> {
 public:
     using BarTweener::Begin;
 
-    /// Restarts the tweener on `go` with the bar at `from`.
+    /// Restarts the tweener on `go` with the bar, and the tween factor with it, at `from`: a bar
+    /// that sets out from further along has less of its run left.
     static TweenProgressBar& Begin(SceneObject& go, float duration, float from, float to) {
         TweenProgressBar& tweener = BeginOn(go, duration, to);
         tweener.from = from;
-        tweener.slider->SetValue(from);
+        tweener.SetValue(from);
         tweener.FinishIfInstant();
         return tweener;
     }

@@ -1,7 +1,9 @@
 #include "app/dialogs/attendance/panel_attend.h"
+#include "board/effects/vfx_ui_clear.h"
 #include "board/environment/game_environment.h"
 #include "board/screen/game_dialogs.h"
 #include "board/screen/panel_game.h"
+#include "core/resources/template_util.h"
 #include "driver/on_screen.h"
 #include "gallery/exhibit.h"
 #include "storage/game/game_data.h"
@@ -81,6 +83,15 @@ void ClearStage(Driver&) {
     Dialogs().OpenStageClear(11, guest, guest);
 }
 
+/// The clear without a dialog, as the goal crate has risen from the board.
+void RiseClearedGoal(Driver&) {
+    GameEnvironment& env = *GameScreen()->env;
+    TemplateUtil::Load(VfxUIClear::TEMPLATE_PATH)
+        .Instantiate(&GameScreen()->object())
+        .Get<VfxUIClear>()
+        ->Init(11, env.canvas(), *env.goalUnitPivot, 12345, {}, {});
+}
+
 void OfferBlock(Driver& driver) {
     Dialogs().OpenLevelUpEven(8, 6);
     driver.RunFrames(240);
@@ -107,6 +118,7 @@ const ExhibitEntry ENTRIES[] = {
     TutorialPage("tutorial_merge", 2),
     OverRun(PanelType::STAGE_START, 80, [](Driver&) { Dialogs().OpenStageStart(8); }),
     OverRun(PanelType::STAGE_CLEAR, 130, ClearStage),
+    OverRun("stage_clear_effect", 30, RiseClearedGoal),
     OverRun("level_up", 200, [](Driver&) { Dialogs().OpenLevelUpEven(8, 6); }),
     OverRun(PanelType::LEVEL_UP_EVEN, 40, OfferBlock),
     OverRun(PanelType::LEVEL_UP_ODD, 40, OfferPrize),

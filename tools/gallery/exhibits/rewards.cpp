@@ -1,5 +1,6 @@
 #include "app/dialogs/ads/ad_panels.h"
 #include "app/dialogs/rewards/panel_reward_attend.h"
+#include "app/dialogs/rewards/v_panel_confirm_buy.h"
 #include "gallery/exhibit.h"
 #include "storage/game/game_data.h"
 
@@ -51,6 +52,11 @@ const ExhibitEntry ENTRIES[] = {
     {PanelType::NEED_COIN, {[](Driver& driver) {
          PushOverTitle(driver, PanelType::NEED_COIN);
          GameData::instance().IncrCoin(-1210);
+         driver.RunFrames(60);
+     }}},
+    {PanelType::CONFIRM_BUY, {[](Driver& driver) {
+         PushOverTitle<VPanelConfirmBuy>(driver, PanelType::CONFIRM_BUY)
+             ->Init({.type = bomb, .amount = 3, .price = {MoneyType::coin, 150}});
          driver.RunFrames(60);
      }}},
     {PanelType::REVIEW, {[](Driver& driver) {

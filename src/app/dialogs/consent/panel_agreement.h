@@ -11,13 +11,20 @@ public:
     Ref<Button> btnPrivacyPolicy;
     std::string l10nKeyPrivacyPolicy = PRIVACY_POLICY_URL_KEY;
 
-    /// The layout for countries where consent has to be asked, and can be refused.
+    /// The layouts for countries where consent has to be asked, and can be refused.
+    Ref<SceneObject> widGA;
+    Ref<Button> btnGA_Y;
+    Ref<Button> btnGA_N;
     Ref<SceneObject> widGX;
     Ref<Button> btnGX_Y;
     Ref<Button> btnGX_N;
-    /// The layout for all other countries, where there is only the way on.
+    /// The layouts for all other countries, where both buttons lead on with consent.
+    Ref<SceneObject> widXA;
+    Ref<Button> btnXA_Y;
+    Ref<Button> btnXA_N;
     Ref<SceneObject> widXX;
     Ref<Button> btnXX_Y;
+    Ref<Button> btnXX_N;
 
     void GoBack() override {}
 

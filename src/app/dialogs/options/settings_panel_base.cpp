@@ -35,13 +35,6 @@ void OpenLink(const std::string& l10nKey) {
     EngineUtil::OpenUrl(LocalizationPack::Get(l10nKey));
 }
 
-void SelectNextLanguage() {
-    const std::vector<std::string> languages = LanguageSettings::GetLanguageCodes();
-    auto next = std::ranges::find(languages, LanguageSettings::GetLanguageCode());
-    if (next != languages.end()) ++next;
-    LanguageSettings::SetLanguageCode(next == languages.end() ? languages.at(0) : *next);
-}
-
 void UnlockEverything() {
     constexpr int PLENTY = 999;
     GameData& data = GameData::instance();
@@ -66,19 +59,16 @@ void SettingsPanelBase::OnStart() {
     for (const Ref<Toggle>& toggle : {btnSFX, btnBGM, btnVIBRATE}) {
         if (toggle) toggle->onChange.Add({this, &SettingsPanelBase::OnChange_Switch});
     }
-    Hook(btnLanguage, "language", SelectNextLanguage);
-    Hook(btnRate, "rate", [] { EngineUtil::OpenMarket(); });
-    Hook(btnCredits, "credit", {this, [this] { Close(true); }});
-    Hook(btnContact, "contact", {this, [this] { OpenLink(l10nKeyContact); }});
-    Hook(btnMoreGames, "moregames", {this, [this] { OpenLink(l10nKeyMoreGames); }});
-    Hook(btnPrivacyPolicy, "policy",
-         {this, [this] { navigationController->PushPanel(PanelType::PRIVACY_POLICY); }});
+    Hook(btnLanguage, "language", {this, &SettingsPanelBase::OnClick_Language});
+    Hook(btnRate, "rate", {this, &SettingsPanelBase::OnClick_Rate});
+    Hook(btnCredits, "credit", {this, &SettingsPanelBase::OnClick_Credits});
+    Hook(btnContact, "contact", {this, &SettingsPanelBase::OnClick_Contact});
+    Hook(btnMoreGames, "moregames", {this, &SettingsPanelBase::OnClick_MoreGames});
+    Hook(btnPrivacyPolicy, "policy", {this, &SettingsPanelBase::OnClick_PrivacyPolicy});
     Hook(btnSocialLogIn, "login", {this, &SettingsPanelBase::OnClick_SocialLogIn});
     Hook(btnSocialLogOut, "logout", {this, &SettingsPanelBase::OnClick_SocialLogOut});
-    Hook(btnLeaderboard, "rank",
-         {this, [this] { SocialHelper::OpenLeaderboard(*navigationController); }});
-    Hook(btnAchievement, "achievement",
-         {this, [this] { SocialHelper::OpenAchievement(*navigationController); }});
+    Hook(btnLeaderboard, "rank", {this, &SettingsPanelBase::OnClick_Leaderboard});
+    Hook(btnAchievement, "achievement", {this, &SettingsPanelBase::OnClick_Achievement});
 }
 
 // The panel that lay on top may have changed a setting, or signed the player in.
@@ -132,6 +122,42 @@ void SettingsPanelBase::OnChange_Switch() {
         data.ToggleVIBRATE();
         if (btnVIBRATE->value()) VibrationControl::Vibrate(VibrationStyle::SUCCESS);
     }
+}
+
+// A current language that is not in the list leads to the first.
+void SettingsPanelBase::OnClick_Language() {
+    const std::vector<std::string> languages = LanguageSettings::GetLanguageCodes();
+    auto next = std::ranges::find(languages, LanguageSettings::GetLanguageCode());
+    if (next != languages.end()) ++next;
+    LanguageSettings::SetLanguageCode(next == languages.end() ? languages.at(0) : *next);
+}
+
+void SettingsPanelBase::OnClick_Rate() {
+    EngineUtil::OpenMarket();
+}
+
+void SettingsPanelBase::OnClick_Credits() {
+    Close(true);
+}
+
+void SettingsPanelBase::OnClick_Contact() {
+    OpenLink(l10nKeyContact);
+}
+
+void SettingsPanelBase::OnClick_MoreGames() {
+    OpenLink(l10nKeyMoreGames);
+}
+
+void SettingsPanelBase::OnClick_PrivacyPolicy() {
+    navigationController->PushPanel(PanelType::PRIVACY_POLICY);
+}
+
+void SettingsPanelBase::OnClick_Leaderboard() {
+    SocialHelper::OpenLeaderboard(*navigationController);
+}
+
+void SettingsPanelBase::OnClick_Achievement() {
+    SocialHelper::OpenAchievement(*navigationController);
 }
 
 void SettingsPanelBase::OnClick_SocialLogIn() {

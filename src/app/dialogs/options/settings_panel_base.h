@@ -56,6 +56,15 @@ private:
     void HookDeveloperRow();
 
     void OnChange_Switch();
+    void OnClick_Language();
+    void OnClick_Rate();
+    void OnClick_Credits();
+    /// The two links are texts of the language pack, so they may differ by language.
+    void OnClick_Contact();
+    void OnClick_MoreGames();
+    void OnClick_PrivacyPolicy();
+    void OnClick_Leaderboard();
+    void OnClick_Achievement();
     void OnClick_SocialLogIn();
     void OnClick_SocialLogOut();
 

@@ -5,12 +5,20 @@
 namespace Tarvo {
 
 void PanelResume::OnStart() {
-    const Action onTap(this, &PanelResume::Continue);
-    btnClose ? btnClose->onClick.Add(onTap) : CatchFallThroughTouchEvent(onTap);
+    if (btnClose) {
+        btnClose->onClick.Add({this, [this] { Close(); }});
+    } else {
+        CatchFallThroughTouchEvent({this, &PanelResume::OnClick_Screen});
+    }
 }
 
-void PanelResume::Continue() {
+void PanelResume::GoBack() {
     if (!btnClose) CatchFallThroughTouchEvent({});
+    Close();
+}
+
+void PanelResume::OnClick_Screen() {
+    CatchFallThroughTouchEvent({});
     Close();
 }
 

@@ -10,11 +10,12 @@ public:
     /// Without it, a tap anywhere continues.
     Ref<Button> btnClose;
 
-    void GoBack() override { Continue(); }
+    /// Continues like a tap.
+    void GoBack() override;
 
 private:
     void OnStart() override;
-    void Continue();
+    void OnClick_Screen();
 };
 
 }  // namespace Tarvo

@@ -19,19 +19,20 @@ void ShopChefList::Init() {
         rows.push_back(row);
         first = last;
     }
-    Start(std::move(rows), RowOf(GameData::instance().GetSelectedChef()));
+    Start(std::move(rows), FocusIndexOf(GameData::instance().GetSelectedChef()));
 }
 
 void ShopChefList::OnAddedNewUnit() {
     UpdateAllItem();
     const std::vector<int>& newChefs = GameData::instance().GetNewChefs();
-    if (!newChefs.empty()) FocusItem(RowOf(newChefs.back()), true);
+    if (!newChefs.empty()) FocusItem(FocusIndexOf(newChefs.back()), true);
 }
 
-int ShopChefList::RowOf(int chefId) const {
+int ShopChefList::FocusIndexOf(int chefId) const {
     const std::vector<int>& ids = Constants::CHEF_IDS_WITH_DEFAULT;
     const auto found = std::ranges::find(ids, chefId);
-    return found == ids.end() ? 0 : static_cast<int>(found - ids.begin()) / columns;
+    if (found == ids.end()) return 0;
+    return static_cast<int>(found - ids.begin()) / columns + 1;
 }
 
 }  // namespace Tarvo

@@ -15,8 +15,9 @@ public:
     void OnChanged_ItemState() { UpdateAllItem(); }
 
 private:
-    /// The first row for an id that is not in the grid.
-    int RowOf(int chefId) const;
+    /// The row after the chef's, which the direct focus brings into view with the chef's row above
+    /// it; 0 for an id that is not in the grid.
+    int FocusIndexOf(int chefId) const;
 };
 
 }  // namespace Tarvo

@@ -21,6 +21,8 @@ std::uint32_t NextStamp() {
 Texture::Texture(const Image& image)
     : size_(image.size), id_(NextStamp()), stamp_(id_), levels_{Premultiplied(image)} {}
 
+Texture::Texture(Vec2i size) : size_(size), id_(NextStamp()), stamp_(id_), levels_{Image(size)} {}
+
 Texture::Texture(std::filesystem::path file, Vec2i size)
     : file_(std::move(file)), size_(size), id_(NextStamp()), stamp_(id_) {}
 

@@ -17,6 +17,9 @@ public:
 
     explicit Texture(const Image& image);
 
+    /// A clear picture of that size, to be written into.
+    explicit Texture(Vec2i size);
+
     /// Stands for an image file of the given size, which is not opened before it is drawn or read.
     /// A file that cannot be used is logged and shows nothing.
     Texture(std::filesystem::path file, Vec2i size);

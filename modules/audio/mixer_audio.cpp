@@ -1,12 +1,12 @@
-#include "platform/desktop/mixer_audio_device.h"
-
 #include <cmath>
 #include <map>
+#include <memory>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fmt/format.h>
 
-#include "engine/base/log.h"
+#include "engine/host/audio_device.h"
 
 namespace Tarvo {
 namespace {
@@ -17,20 +17,13 @@ constexpr int SAMPLE_RATE = 44100;
 constexpr int BUFFER_SAMPLES = 512;
 constexpr int REPEAT_FOREVER = -1;
 
-class SilentAudioDevice final : public AudioDevice {
-public:
-    void Load(const std::filesystem::path&) override {}
-    void Play(int, const std::filesystem::path&, float) override {}
-    void SetVolume(int, float) override {}
-    void Stop(int) override {}
-    void SetPaused(int, bool) override {}
-};
-
 /// Drives the opened mixer and closes it in the end. An effect is loaded when it is first played
 /// and then kept; music is streamed from its file.
 class MixerAudioDevice final : public AudioDevice {
 public:
-    MixerAudioDevice() { Mix_AllocateChannels(EFFECT_CHANNELS); }
+    explicit MixerAudioDevice(void (*report)(const char* message)) : report_(report) {
+        Mix_AllocateChannels(EFFECT_CHANNELS);
+    }
 
     ~MixerAudioDevice() override {
         music_.reset();
@@ -83,8 +76,9 @@ private:
         void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
     };
 
-    static void ReportFailure(const std::filesystem::path& file) {
-        Log::Error("The sound {} cannot be played: {}", file.string(), Mix_GetError());
+    void ReportFailure(const std::filesystem::path& file) const {
+        report_(fmt::format("The sound {} cannot be played: {}", file.string(), Mix_GetError())
+                    .c_str());
     }
 
     /// Null for a file that cannot be loaded, which is reported only the first time.
@@ -97,22 +91,22 @@ private:
         return entry->second.get();
     }
 
+    void (*report_)(const char* message);
     std::map<std::filesystem::path, std::unique_ptr<Mix_Chunk, Free>> effects_;
     std::unique_ptr<Mix_Music, Free> music_;
 };
 
 }  // namespace
-
-std::unique_ptr<AudioDevice> OpenMixerAudioDevice() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        // Allowing no change of format leaves any resampling to SDL, after the mixing.
-        if (Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, 2, BUFFER_SAMPLES, nullptr, 0) == 0) {
-            return std::make_unique<MixerAudioDevice>();
-        }
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
-    Log::Info("There is no sound device, so the game is silent");
-    return std::make_unique<SilentAudioDevice>();
-}
-
 }  // namespace Tarvo
+
+/// Null when there is no sound card. The caller owns the device and closes the mixer with it.
+extern "C" Tarvo::AudioDevice* TarvoOpenAudio(void (*report)(const char* message)) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+    // Allowing no change of format leaves any resampling to SDL, after the mixing.
+    if (Mix_OpenAudioDevice(Tarvo::SAMPLE_RATE, AUDIO_S16SYS, 2, Tarvo::BUFFER_SAMPLES, nullptr,
+                            0) == 0) {
+        return new Tarvo::MixerAudioDevice(report);
+    }
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+}

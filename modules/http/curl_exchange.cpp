@@ -97,9 +97,9 @@ private:
 };
 
 }  // namespace
-
-std::unique_ptr<NetworkExchange> SystemNetwork::Send(const HttpMessage& message) {
-    return std::make_unique<HttpExchange>(message);
-}
-
 }  // namespace Tarvo
+
+/// The caller owns the exchange.
+extern "C" Tarvo::NetworkExchange* TarvoSendHttp(const Tarvo::HttpMessage& message) {
+    return new Tarvo::HttpExchange(message);
+}

@@ -1,0 +1,49 @@
+#include "platform/audio/module_audio_device.h"
+
+#include <dlfcn.h>
+
+#include "engine/base/log.h"
+
+namespace Tarvo {
+
+ModuleAudioDevice::ModuleAudioDevice(std::filesystem::path module) : module_(std::move(module)) {}
+
+// The module stays loaded, so that the device's code outlives it.
+ModuleAudioDevice::~ModuleAudioDevice() = default;
+
+AudioDevice* ModuleAudioDevice::Open() {
+    if (device_) return device_->get();
+    void* library = dlopen(module_.c_str(), RTLD_LAZY | RTLD_LOCAL);
+    auto* open =
+        library ? reinterpret_cast<OpenFunction*>(dlsym(library, "TarvoOpenAudio")) : nullptr;
+    if (!open) {
+        Log::Warning("The game is silent, as sounds cannot be played: {}", dlerror());
+        return device_.emplace().get();
+    }
+    AudioDevice* device =
+        device_.emplace(open([](const char* message) { Log::Error("{}", message); })).get();
+    if (!device) Log::Info("There is no sound device, so the game is silent");
+    return device;
+}
+
+void ModuleAudioDevice::Load(const std::filesystem::path& file) {
+    if (AudioDevice* device = Open()) device->Load(file);
+}
+
+void ModuleAudioDevice::Play(int channel, const std::filesystem::path& file, float volume) {
+    if (AudioDevice* device = Open()) device->Play(channel, file, volume);
+}
+
+void ModuleAudioDevice::SetVolume(int channel, float volume) {
+    if (device_ && *device_) (*device_)->SetVolume(channel, volume);
+}
+
+void ModuleAudioDevice::Stop(int channel) {
+    if (device_ && *device_) (*device_)->Stop(channel);
+}
+
+void ModuleAudioDevice::SetPaused(int channel, bool paused) {
+    if (device_ && *device_) (*device_)->SetPaused(channel, paused);
+}
+
+}  // namespace Tarvo
