@@ -81,7 +81,7 @@ private:
     mutable std::vector<TimedEvent> events_;
 };
 
-/// A finished clip never changes, so any number of players can share it.
+/// A finished clip keeps its curves, so any number of players can share it, and its events with it.
 using ClipPtr = std::shared_ptr<const AnimationClip>;
 
 /// For components that want the timed events of the clips that their object plays.
