@@ -1,3 +1,4 @@
+#include "core/device/cloud_services.h"
 #include "core/device/engine_util.h"
 #include "core/device/stack_trace.h"
 #include "core/text/md5.h"
@@ -80,6 +81,30 @@ TEST_F(DeviceTest, StorePagesCarryTheEscapedId) {
     OpenMarket("a.b_c&d é");
     EXPECT_THAT(host.device().openedUrls, ElementsAre("market://details?id=" + GetApplicationID(),
                                                       "https://store.example/a.b_c%26d%20%C3%A9"));
+}
+
+TEST_F(DeviceTest, TheActivityKnowsItsPackageAndFailsWhereItHasNoAnswer) {
+    const std::string& application = host.device().facts().applicationId;
+    const std::unique_ptr<BridgeObject> activity = GetCurrentActivity();
+    EXPECT_EQ(GetPackageName(activity.get()), application);
+    EXPECT_EQ(GetApplicationContext()->CallText("getPackageName"), application);
+    EXPECT_EQ(GetApplicationID(), application);
+    EXPECT_THROW(GetPackageManager(activity.get())->CallText("getPackageName"), std::runtime_error);
+    EXPECT_THROW(activity->CallObject("getContentResolver"), std::runtime_error);
+}
+
+TEST_F(DeviceTest, WhoWaitsForTheCloudServicesGoesOnOnceTheyAnswer) {
+    host.device().holdsCloudServices = true;
+    int answers = 0;
+    CloudServices::Initialize(CloudServices::PRODUCTION, [&] { ++answers; });
+    SceneObject::Create("placed").Add<InitializeCloudServices>().environment = "staging";
+    EXPECT_THAT(host.device().cloudEnvironments, ElementsAre("production"));
+    RunFrames();
+    EXPECT_THAT(host.device().cloudEnvironments, ElementsAre("production", "staging"));
+    EXPECT_EQ(answers, 0);
+
+    for (const auto& answer : host.device().heldCloudAnswers) answer();
+    EXPECT_EQ(answers, 1);
 }
 
 TEST(StackTraceTest, FramesAreShortened) {

@@ -23,6 +23,8 @@ TEST_F(LaunchTest, ANewPlayerAgreesByEitherWayOutOfTheNoticeOnTheWayToTheTitle) 
     Click("btnXX_N");
     WaitForButton("btnPlay");
     EXPECT_EQ(Scenes::activeName(), "Title");
+    EXPECT_THAT(driver.host().device().cloudEnvironments, ElementsAre("production", "production"))
+        << "one for each scene";
     EXPECT_TRUE(AdControl::GetGDPRConsent());
     EXPECT_TRUE(GameData::instance().IsAgreementShow());
     for (const char* event : {"SPLASH0_START", "SPLASH1_END", "first_agree", "SPLASH2_END"}) {
@@ -33,16 +35,25 @@ TEST_F(LaunchTest, ANewPlayerAgreesByEitherWayOutOfTheNoticeOnTheWayToTheTitle) 
     EXPECT_TRUE(Engine::isQuitting());
 }
 
+TEST_F(LaunchTest, AScenePlaysOnlyOnceTheCloudServicesHaveAnswered) {
+    HeadlessDevice& device = driver.host().device();
+    device.holdsCloudServices = true;
+    GoToTitle();
+    EXPECT_EQ(AdControl::reqCountRewardVideo(), 0) << "The title preloads its ads as it wakes";
+    for (const auto& answer : std::exchange(device.heldCloudAnswers, {})) answer();
+    EXPECT_EQ(AdControl::reqCountRewardVideo(), 1);
+}
+
 TEST_F(LaunchTest, WhereConsentIsAskedItCanBeRefusedAndGivenLater) {
     driver.host().device().userLocale = {"de", "DE"};
     Click("btnGX_N");
     WaitForButton("btnPlay");
     EXPECT_THAT(VisibleLabels(), Contains("Rezepte"));
-    EXPECT_EQ(driver.host().ads().consent(), false);
+    EXPECT_THAT(driver.host().ads().mediation().calls(), Contains("SetConsent(false)"));
 
     UINavigationController::instance()->PushPanel(PanelType::PRIVACY_POLICY);
     Click("btnAgree");
-    EXPECT_EQ(driver.host().ads().consent(), true);
+    EXPECT_THAT(driver.host().ads().mediation().calls(), Contains("SetConsent(true)"));
     EXPECT_TRUE(CanClick("btnWithdraw"));
 }
 

@@ -1,7 +1,9 @@
+#include "core/device/engine_util.h"
 #include "engine/base/time.h"
 #include "engine/scene/world.h"
 #include "services/ads/ad_control.h"
 #include "services/ads/ad_service_editor.h"
+#include "storage/prefs/encrypted_prefs.h"
 #include "support/engine_test.h"
 
 namespace Tarvo {
@@ -49,13 +51,16 @@ TEST_F(AdsTest, WithoutAServiceOrANetworkEveryRequestFailsAtOnce) {
     EXPECT_FALSE(AdControl::CanShowInterstitial());
     Start();
     EXPECT_FALSE(AdControl::GetGDPRConsent());
+    host.ads().script.loadSeconds = 1;
+    Show(AdFormat::Rewarded);
 
     host.device().online = false;
     AdControl::FetchAll();
     Show(AdFormat::Rewarded);
     Show(AdFormat::Interstitial);
     EXPECT_THAT(results, ElementsAre(false, false, false));
-    EXPECT_EQ(AdControl::reqCountRewardVideo(), 0);
+    EXPECT_EQ(AdControl::reqCountRewardVideo(), 1) << "Only the request made online";
+    EXPECT_EQ(AdControl::reqCountInterstitial(), 0);
 }
 
 TEST_F(AdsTest, EveryOutcomeCompletesOnceAndFetchesTheNextAd) {
@@ -74,8 +79,8 @@ TEST_F(AdsTest, EveryOutcomeCompletesOnceAndFetchesTheNextAd) {
         {"watched", VIDEO, {}, Viewer::WatchesOut, true},
         {"slow load", VIDEO, {.loadSeconds = 4.5F}, Viewer::WatchesOut, true},
         {"left early", VIDEO, {}, Viewer::LeavesEarly, false},
-        {"late reward", VIDEO, {.rewardDelay = 0.45F}, Viewer::WatchesOut, true},
-        {"too late a reward", VIDEO, {.rewardDelay = 0.6F}, Viewer::WatchesOut, false},
+        {"late reward", VIDEO, {.rewardDelay = 0.25F}, Viewer::WatchesOut, true},
+        {"too late a reward", VIDEO, {.rewardDelay = 0.7F}, Viewer::WatchesOut, false},
         {"failed load", VIDEO, {.failsToLoad = true}, Viewer::NeverSeesIt, false},
         {"failed show", VIDEO, {.failsToShow = true}, Viewer::NeverSeesIt, false},
         {"time-out", VIDEO, {.loadSeconds = 6}, Viewer::NeverSeesIt, false, true},
@@ -137,17 +142,66 @@ TEST_F(AdsTest, ACancelledRequestNeverCompletes) {
     EXPECT_EQ(AdControl::reqCountRewardVideo(), 2);
 }
 
-TEST_F(AdsTest, WhereConsentIsNeededAdsAreImpersonalWithoutIt) {
-    host.device().userLocale = {"de", "DE"};
+TEST_F(AdsTest, AFailedPreloadWaitsForTheNextRequest) {
     Start();
-    AdControl::FetchRewardVideo();
-    EXPECT_EQ(host.ads().lastRequest().unitId, "video-unit");
-    EXPECT_THAT(host.ads().lastRequest().extras, ElementsAre(testing::Pair("npa", "1")));
+    host.ads().script.failsToLoad = true;
+    AdControl::FetchAll();
+    RunSeconds(2);
+    AdControl::FetchAll();
+    EXPECT_EQ(AdControl::reqCountRewardVideo() + AdControl::reqCountInterstitial(), 4);
+    RunSeconds(2);
+    EXPECT_EQ(AdControl::reqCountRewardVideo() + AdControl::reqCountInterstitial(), 4);
 
-    AdControl::SetGDPRConsent(true);
-    AdControl::FetchInterstitial();
-    EXPECT_EQ(host.ads().consent(), true);
-    EXPECT_THAT(host.ads().lastRequest().extras, IsEmpty());
+    host.ads().script.failsToLoad = false;
+    Show(AdFormat::Interstitial);
+    RunFrames(2);
+    ASSERT_NE(Card(), nullptr);
+    Leave(false);
+    RunFrames(2);
+    EXPECT_THAT(results, ElementsAre(true));
+    EXPECT_EQ(AdControl::reqCountInterstitial(), 4) << "the shown ad, then the next";
+}
+
+TEST_F(AdsTest, WhereConsentIsNeededAdsAreImpersonalWithoutIt) {
+    struct Case {
+        const char* country;
+        std::optional<bool> consent;
+        bool isImpersonal;
+        std::vector<std::string> networksTold;
+    };
+    const Case cases[] = {
+        {"DE", std::nullopt, true, {}},
+        {"DE",
+         true,
+         false,
+         {"SetConsentText(true, 1)", "SetHasUserConsent(true)", "SetConsent(true)",
+          "SetConsentMetaData(true)", "SetConsentStatus(1, 0)"}},
+        {"NO",
+         false,
+         true,
+         {"SetConsentText(true, 0)", "SetHasUserConsent(false)", "SetConsent(false)",
+          "SetConsentMetaData(false)", "SetConsentStatus(2, 0)"}},
+        {"US", std::nullopt, false, {}},
+        {"US", true, false, {}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", each.country, each.consent ? int{*each.consent} : -1));
+        EncryptedPrefs::DeleteKey(AdServiceImpl::PF_KEY_GDPR_CONSENT);
+        host.device().userLocale = {"en", each.country};
+        EngineUtil::CheckLocale();
+        AdControl::SetImpl(nullptr);
+        Start();
+        const std::vector<std::string> earlierCalls = host.ads().mediation().calls();
+
+        if (each.consent) AdControl::SetGDPRConsent(*each.consent);
+        AdControl::FetchRewardVideo();
+        EXPECT_THAT(std::vector(host.ads().mediation().calls().begin() +
+                                    static_cast<std::ptrdiff_t>(earlierCalls.size()),
+                                host.ads().mediation().calls().end()),
+                    testing::ElementsAreArray(each.networksTold));
+        EXPECT_EQ(host.ads().lastRequest().unitId, "video-unit");
+        EXPECT_EQ(host.ads().lastRequest().extras.contains("npa"), each.isImpersonal);
+    }
 }
 
 TEST_F(AdsTest, TheBannerWaitsForItsMomentAndStaysAwayWhenHidden) {
@@ -169,18 +223,28 @@ TEST_F(AdsTest, TheBannerWaitsForItsMomentAndStaysAwayWhenHidden) {
     RunFrames(3);
     EXPECT_EQ(Card(), nullptr) << "It was hidden while it loaded";
 
+    AdControl::ShowBanner(false);
+    RunFrames();
+    ASSERT_TRUE(AdControl::isVisibleBanner());
     AdControl::SetNoAdsPurchased(true);
+    EXPECT_EQ(Card(), nullptr);
     AdControl::ShowBanner(false);
     RunFrames(3);
     EXPECT_FALSE(AdControl::isVisibleBanner());
+    Show(AdFormat::Rewarded);
+    RunFrames();
+    EXPECT_NE(Card(), nullptr) << "The full-screen ads are still served";
 }
 
-TEST_F(AdsTest, TheSimulatedServiceSucceedsWhileTimeStands) {
+TEST_F(AdsTest, TheSimulatedServiceSucceedsAfterHalfASecondWhileTimeStands) {
     AdControl::Init(std::make_unique<AdServiceEditor>(), {}, false, true, false);
     Time::SetScale(0);
     Show(AdFormat::Rewarded);
-    RunSeconds(0.5);
-    EXPECT_THAT(results, ElementsAre(true));
+    Show(AdFormat::Interstitial);
+    RunSeconds(0.45);
+    EXPECT_THAT(results, IsEmpty());
+    RunSeconds(0.1);
+    EXPECT_THAT(results, ElementsAre(true, true));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::HasSubstr;
 using testing::SizeIs;
 using testing::StartsWith;
 
@@ -54,6 +55,11 @@ TEST_F(AnalyticsTest, EventsKeepTheirNamesAndTheOrderOfTheirParameters) {
         {[] { AnalyticControl::RecordCustomException("IO", "full", ""); },
          R"("error":"ERROR_CLIENT","params":{"cid":"CUSTOM_EXCEPTION","where":"IO: full"}})"},
         {[] {
+             AnalyticControl::RecordCustomException("IO", "full",
+                                                    StackTrace("Game.Board.Drop (int x)"));
+         },
+         R"("where":"IO: full","description":"<Game.Board, L0> Game.Board:: Drop\n"}})"},
+        {[] {
              AnalyticControl::TrackPlayingEnd(2, 7.5F, true,
                                               ObjectParameters{{"success", 3}, {"x", nullptr}});
          },
@@ -77,6 +83,25 @@ TEST_F(AnalyticsTest, AReportFansOutToTheProvidersThatAreReady) {
         .AddImpl(ready)
         .TrackView("shop", "");
     EXPECT_THAT(Records(), SizeIs(2));
+}
+
+TEST_F(AnalyticsTest, TheCrashLogStartsOnlyOnceItsDependenciesAreThere) {
+    FirebaseImpl provider;
+    host.analytics().dependencyStatus = 2;
+    FirebaseImpl::InitOnly();
+    provider.Init({});
+    EXPECT_FALSE(FirebaseImpl::isInitializedStatic());
+    EXPECT_FALSE(provider.isInitialized());
+    EXPECT_TRUE(FirebaseImpl::isFinishedCheckAndFixDependenciesAsync());
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(HasSubstr("Could not resolve all Firebase dependencies: 2"),
+                            HasSubstr("Could not resolve all Firebase dependencies: 2")));
+
+    host.analytics().dependencyStatus = 0;
+    FirebaseImpl::InitOnly();
+    provider.Init({});
+    EXPECT_TRUE(FirebaseImpl::isInitializedStatic());
+    EXPECT_TRUE(provider.isInitialized());
 }
 
 TEST_F(AnalyticsTest, AFullFileIsSetAside) {

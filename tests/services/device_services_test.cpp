@@ -97,9 +97,11 @@ TEST_F(NotificationTest, RemindersStillAheadAreScheduledInOrderWhileInTheBackgro
     }
     host.input().NotifyPause(true);
     RunFrames();
+    const std::string& application = host.device().facts().applicationId;
     EXPECT_THAT(host.device().notifications,
-                ElementsAre(FieldsAre(0, 30s, "Soup", "is ready", "pot", 16729156),
-                            FieldsAre(1, 120s, _, _, _, _)));
+                ElementsAre(FieldsAre(0, 30s, "Soup", "is ready", "is ready", true, "", true, true,
+                                      "", "pot", 16729156, application, "default"),
+                            FieldsAre(1, 120s, _, _, _, _, _, _, _, _, _, _, _, _)));
     host.input().NotifyPause(false);
     RunFrames();
     EXPECT_THAT(host.device().notifications, IsEmpty());

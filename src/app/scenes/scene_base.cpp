@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/startup/g.h"
+#include "core/device/cloud_services.h"
 #include "core/messaging/event_bus.h"
 #include "engine/engine.h"
 #include "engine/tween/tweens.h"
@@ -11,7 +12,12 @@
 
 namespace Tarvo {
 
+// The cloud services answer at once here; elsewhere the scene wakes when they do.
 void SceneBase::OnCreated() {
+    CloudServices::Initialize(CloudServices::PRODUCTION, {this, &SceneBase::Wake});
+}
+
+void SceneBase::Wake() {
     if (!navigationController) throw std::logic_error("No UINavigationController found.");
     G::InitEngineSetting();
     object().Add<BackButtonController>().Init(*this);

@@ -25,6 +25,7 @@ protected:
 
 private:
     void OnCreated() final;
+    void Wake();
     void OnBeforeFirstFrame() final { OnStart(); }
     void OnDestroyed() final { OnTeardown(); }
     void OnPauseNotice(bool paused) final;

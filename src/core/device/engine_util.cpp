@@ -33,8 +33,30 @@ std::string GetDeviceType() {
     return code == codes.end() ? "99" : code->second;
 }
 
-std::string GetPackageName() {
-    return device().facts().applicationId;
+std::unique_ptr<BridgeObject> GetCurrentActivity() {
+    return device().CurrentActivity();
+}
+
+namespace {
+
+// The current activity, when it is taken, is released again at the end of the call.
+std::unique_ptr<BridgeObject> CallOnActivity(BridgeObject* activity, const std::string& method) {
+    if (activity) return activity->CallObject(method);
+    return GetCurrentActivity()->CallObject(method);
+}
+
+}  // namespace
+
+std::unique_ptr<BridgeObject> GetPackageManager(BridgeObject* activity) {
+    return CallOnActivity(activity, "getPackageManager");
+}
+
+std::unique_ptr<BridgeObject> GetApplicationContext(BridgeObject* activity) {
+    return CallOnActivity(activity, "getApplicationContext");
+}
+
+std::string GetPackageName(BridgeObject* activity) {
+    return GetApplicationContext(activity)->CallText("getPackageName");
 }
 
 std::string GetApplicationID() {

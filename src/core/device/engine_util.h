@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/base/callback.h"
+#include "engine/host/bridge_object.h"
 
 /// The install's identity and the device's facts and links. The functions for stack traces are in
 /// `stack_trace.h`.
@@ -25,7 +27,14 @@ void RequestAdvertisingIdentifier(Callback<std::string> callback, bool forceRequ
 /// The code by which servers know this platform.
 std::string GetDeviceType();
 
-std::string GetPackageName();
+/// The running activity of the device's application framework. A failed call of the framework
+/// throws, here and below, once what it had taken is released.
+std::unique_ptr<BridgeObject> GetCurrentActivity();
+/// These ask the given activity or, without one, the current one.
+std::unique_ptr<BridgeObject> GetPackageManager(BridgeObject* activity = nullptr);
+std::unique_ptr<BridgeObject> GetApplicationContext(BridgeObject* activity = nullptr);
+std::string GetPackageName(BridgeObject* activity = nullptr);
+/// This application's package id.
 std::string GetApplicationID();
 std::string GetApplicationName();
 std::string GetApplicationVersion();

@@ -17,6 +17,18 @@ struct StackFrame {
     friend bool operator==(const StackFrame&, const StackFrame&) = default;
 };
 
+/// A stack trace as an object: the text of its frames, one a line, in the form that
+/// `ParseStackTrace` reads.
+class StackTrace {
+public:
+    explicit StackTrace(std::string text = {}) : text_(std::move(text)) {}
+
+    const std::string& ToString() const { return text_; }
+
+private:
+    std::string text_;
+};
+
 namespace EngineUtil {
 
 inline const std::string FrameArgsRegex = R"(\s?\(.*\))";

@@ -10,14 +10,24 @@ namespace Tarvo {
 
 enum class AdFormat { Banner, Interstitial, Rewarded };
 
-enum class AdEvent { Loaded, FailedToLoad, Opening, FailedToShow, EarnedReward, Closed };
-
 struct AdRequest {
     AdFormat format = AdFormat::Banner;
     std::string unitId;
     std::map<std::string, std::string> extras;
     /// For a banner.
     bool atTop = false;
+};
+
+/// What an ad tells of itself, on the main thread. A format listens to the events that it has and
+/// leaves the others empty: a banner has no close, an interstitial neither a reward nor a failed
+/// show.
+struct AdHandlers {
+    Action onLoaded;
+    Action onFailedToLoad;
+    Action onOpening;
+    Action onFailedToShow;
+    Action onEarnedReward;
+    Action onClosed;
 };
 
 /// One ad. Destroying it takes it off the screen and ends its events.
@@ -31,7 +41,27 @@ public:
     virtual void Hide() = 0;
 };
 
-/// The network that serves the ads. Its events come on the main thread.
+/// How the fifth mediated network records the player's answer.
+enum class ConsentStatus { Accepted = 1, Denied = 2 };
+
+/// The networks whose ads the network serves besides its own. Each is told of the player's consent
+/// in a form of its own.
+class AdMediation {
+public:
+    virtual ~AdMediation() = default;
+
+    /// The consent as "1" or "0", and whether the consent rules apply.
+    virtual void SetConsentText(bool rulesApply, const std::string& consent) = 0;
+    virtual void SetHasUserConsent(bool consent) = 0;
+    virtual void SetConsent(bool consent) = 0;
+    /// A flag in the network's metadata.
+    virtual void SetConsentMetaData(bool consent) = 0;
+    /// The version of the consent message that the network would show; the status names it.
+    virtual int consentMessageVersion() const = 0;
+    virtual void SetConsentStatus(ConsentStatus status, int messageVersion) = 0;
+};
+
+/// The network that serves the ads.
 class AdNetwork {
 public:
     /// Whether each adapter, by name, is ready.
@@ -40,10 +70,10 @@ public:
     virtual ~AdNetwork() = default;
 
     virtual void Initialize(Callback<const Adapters&> onDone) = 0;
-    virtual void SetConsent(bool consent) = 0;
+    virtual AdMediation& mediation() = 0;
 
     /// A banner shows itself once it is loaded.
-    virtual std::unique_ptr<Ad> Load(const AdRequest& request, Callback<AdEvent> onEvent) = 0;
+    virtual std::unique_ptr<Ad> Load(const AdRequest& request, AdHandlers handlers) = 0;
 };
 
 /// On the root of the template that a placeholder ad is drawn with.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/host/bridge_object.h"
 #include "engine/math/vector.h"
 
 namespace Tarvo {
@@ -53,9 +54,21 @@ struct Notification {
     std::chrono::milliseconds delay{};
     std::string title;
     std::string message;
-    std::string icon;
+    /// What a status bar shows of it as it arrives.
+    std::string tickerText;
+    bool sound = true;
+    /// Empty for the system's own sound.
+    std::string soundName;
+    bool vibrate = true;
+    bool lights = true;
+    /// Empty for none.
+    std::string largeIcon;
+    std::string smallIcon;
     /// The accent colour as 0xRRGGBB.
     int color = 0;
+    /// The application that it opens.
+    std::string applicationId;
+    std::string channel;
 };
 
 /// The memory that the process holds, in bytes.
@@ -77,6 +90,8 @@ public:
     virtual ~Device() = default;
 
     virtual const DeviceFacts& facts() const = 0;
+    /// The running activity of the application framework.
+    virtual std::unique_ptr<BridgeObject> CurrentActivity() = 0;
     virtual DeviceLocale locale() const = 0;
     /// A zone name such as "Asia/Seoul"; empty when it is not known.
     virtual std::string timeZoneId() const = 0;
@@ -93,6 +108,11 @@ public:
     /// Calls `onAnswer` now or in a later frame; returns false instead where there is no such id.
     virtual bool RequestAdvertisingId(std::function<void(const AdvertisingId&)> onAnswer) = 0;
 
+    /// Starts the cloud services of the named environment, such as "production", and calls
+    /// `onDone` once they have started or failed to: nothing depends on which.
+    virtual void InitializeCloudServices(const std::string& environment,
+                                         std::function<void()> onDone) = 0;
+
     virtual void OpenUrl(const std::string& url) = 0;
     virtual void SetClipboard(const std::string& text) = 0;
 
@@ -101,9 +121,14 @@ public:
     /// In units of gravity; about (0, -1, 0) for an upright device at rest.
     virtual Vec3 acceleration() const = 0;
 
+    /// The class by which the notifications are reached; any other throws, as a missing class does.
+    static constexpr const char* NOTIFICATION_MANAGER =
+        "tarvo.notifications.LocalNotificationManager";
+
     /// Replaces a waiting notification of the same id.
-    virtual void ScheduleNotification(const Notification& notification) = 0;
-    virtual void CancelNotifications() = 0;
+    virtual void ScheduleNotification(const std::string& managerClass,
+                                      const Notification& notification) = 0;
+    virtual void CancelNotifications(const std::string& managerClass) = 0;
 
     /// Runs a program, without a shell, to its end. Throws when it cannot be started.
     virtual ProgramOutput RunProgram(const std::string& program,

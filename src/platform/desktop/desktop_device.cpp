@@ -61,7 +61,8 @@ std::string ShippedPageAddress(std::string_view url) {
 
 /// On a thread of its own, because the desktop can take seconds to answer.
 void Show(const Notification& notification, const DeviceFacts& facts) {
-    const std::string& icon = notification.icon.empty() ? facts.applicationId : notification.icon;
+    const std::string& icon =
+        notification.smallIcon.empty() ? facts.applicationId : notification.smallIcon;
     std::vector<std::string> arguments{"--app-name=" + facts.applicationName, "--icon=" + icon,
                                        "--", notification.title, notification.message};
     std::thread([arguments = std::move(arguments)] {
@@ -145,7 +146,9 @@ Vec3 DesktopDevice::acceleration() const {
     return -reading / SDL_STANDARD_GRAVITY;
 }
 
-void DesktopDevice::ScheduleNotification(const Notification& notification) {
+void DesktopDevice::ScheduleNotification(const std::string& managerClass,
+                                         const Notification& notification) {
+    FindNotificationManager(managerClass);
     waiting_[notification.id] = {std::chrono::steady_clock::now() + notification.delay,
                                  notification};
 }

@@ -31,8 +31,12 @@ public:
     void Vibrate(VibrationStyle style) override;
     void CancelVibration() override;
     Vec3 acceleration() const override;
-    void ScheduleNotification(const Notification& notification) override;
-    void CancelNotifications() override { waiting_.clear(); }
+    void ScheduleNotification(const std::string& managerClass,
+                              const Notification& notification) override;
+    void CancelNotifications(const std::string& managerClass) override {
+        FindNotificationManager(managerClass);
+        waiting_.clear();
+    }
 
 private:
     struct Waiting {

@@ -37,6 +37,7 @@ void DesktopHost::AnnounceDamagedProgress() {
     const auto& file = preferences().damagedFile();
     if (!file) return;
     device_.ScheduleNotification(
+        Device::NOTIFICATION_MANAGER,
         {.id = DAMAGE_NOTIFICATION,
          .title = "Your saved progress was damaged",
          .message = "What could still be read of it, and the last good copy for the rest, was put "

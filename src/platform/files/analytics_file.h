@@ -17,7 +17,13 @@ public:
     explicit AnalyticsFile(const std::filesystem::path& folder)
         : path_(folder / "analytics.jsonl") {}
 
+    /// What the dependency check answers, at once: a file needs nothing but itself.
+    int dependencyStatus = 0;
+
     void Append(std::string_view record) override;
+    void CheckAndFixDependencies(std::function<void(int status)> onDone) override {
+        onDone(dependencyStatus);
+    }
 
 private:
     bool Write(std::string_view record);

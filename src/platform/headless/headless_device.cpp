@@ -14,7 +14,16 @@ bool HeadlessDevice::RequestAdvertisingId(std::function<void(const AdvertisingId
     return true;
 }
 
-void HeadlessDevice::ScheduleNotification(const Notification& notification) {
+void HeadlessDevice::InitializeCloudServices(const std::string& environment,
+                                             std::function<void()> onDone) {
+    Note(cloudEnvironments, environment);
+    if (!holdsCloudServices) return onDone();
+    heldCloudAnswers.push_back(std::move(onDone));
+}
+
+void HeadlessDevice::ScheduleNotification(const std::string& managerClass,
+                                          const Notification& notification) {
+    FindNotificationManager(managerClass);
     std::erase_if(notifications, [&](const auto& other) { return other.id == notification.id; });
     notifications.push_back(notification);
 }

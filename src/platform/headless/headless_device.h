@@ -18,6 +18,12 @@ public:
     std::optional<AdvertisingId> advertisingId;
     Vec3 accelerometer{0, -1, 0};
 
+    /// While set, the cloud services keep their answers in `heldCloudAnswers`.
+    bool holdsCloudServices = false;
+    std::vector<std::function<void()>> heldCloudAnswers;
+    /// The environments that the cloud services were started for.
+    NotedCalls<std::string> cloudEnvironments;
+
     std::vector<std::string> openedUrls;
     std::string clipboard;
     /// The vibrations played since the last cancellation.
@@ -33,13 +39,19 @@ public:
     bool IsReachable() const override { return online; }
     bool IsInstalled(const std::string& applicationId) const override;
     bool RequestAdvertisingId(std::function<void(const AdvertisingId&)> onAnswer) override;
+    void InitializeCloudServices(const std::string& environment,
+                                 std::function<void()> onDone) override;
     void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
     void SetClipboard(const std::string& text) override { clipboard = text; }
     void Vibrate(VibrationStyle style) override { Note(vibrations, style); }
     void CancelVibration() override { vibrations.clear(); }
     Vec3 acceleration() const override { return accelerometer; }
-    void ScheduleNotification(const Notification& notification) override;
-    void CancelNotifications() override { notifications.clear(); }
+    void ScheduleNotification(const std::string& managerClass,
+                              const Notification& notification) override;
+    void CancelNotifications(const std::string& managerClass) override {
+        FindNotificationManager(managerClass);
+        notifications.clear();
+    }
 };
 
 }  // namespace Tarvo

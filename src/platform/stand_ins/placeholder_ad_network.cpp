@@ -1,5 +1,7 @@
 #include "platform/stand_ins/placeholder_ad_network.h"
 
+#include <fmt/format.h>
+
 #include "engine/routine/call_after.h"
 
 namespace Tarvo {
@@ -14,8 +16,8 @@ Template CardFor(AdFormat format) {
 class PlaceholderAd final : public Ad, public Object {
 public:
     PlaceholderAd(const PlaceholderAdNetwork::Script& script, AdRequest request,
-                  Callback<AdEvent> onEvent)
-        : script_(script), request_(std::move(request)), onEvent_(std::move(onEvent)) {
+                  AdHandlers handlers)
+        : script_(script), request_(std::move(request)), handlers_(std::move(handlers)) {
         After(script_.loadSeconds, {this, &PlaceholderAd::FinishLoading});
     }
     ~PlaceholderAd() override { Hide(); }
@@ -34,7 +36,7 @@ public:
             card.onRewardEarned = {this, &PlaceholderAd::EarnReward};
             card.onClosed = {this, &PlaceholderAd::Close};
         });
-        if (!isBanner()) onEvent_(AdEvent::Opening);
+        if (!isBanner()) handlers_.onOpening();
     }
 
     void Hide() override {
@@ -51,30 +53,30 @@ private:
     void FinishLoading() {
         isLoaded_ = !script_.failsToLoad;
         if (isBanner()) Show();
-        onEvent_(isLoaded_ ? AdEvent::Loaded : AdEvent::FailedToLoad);
+        isLoaded_ ? handlers_.onLoaded() : handlers_.onFailedToLoad();
     }
 
     // An interstitial has no event for it: it closes without having opened.
     void FailToShow() {
-        onEvent_(request_.format == AdFormat::Rewarded ? AdEvent::FailedToShow : AdEvent::Closed);
+        request_.format == AdFormat::Rewarded ? handlers_.onFailedToShow() : handlers_.onClosed();
     }
 
     void EarnReward() {
         hasEarned_ = true;
-        if (!script_.rewardDelay) onEvent_(AdEvent::EarnedReward);
+        if (!script_.rewardDelay) handlers_.onEarnedReward();
     }
 
     void Close() {
         Hide();
         if (hasEarned_ && script_.rewardDelay) {
-            After(*script_.rewardDelay, [this] { onEvent_(AdEvent::EarnedReward); });
+            After(*script_.rewardDelay, [this] { handlers_.onEarnedReward(); });
         }
-        onEvent_(AdEvent::Closed);
+        handlers_.onClosed();
     }
 
     const PlaceholderAdNetwork::Script& script_;
     AdRequest request_;
-    Callback<AdEvent> onEvent_;
+    AdHandlers handlers_;
     Ref<SceneObject> card_;
     bool isLoaded_ = false;
     bool hasEarned_ = false;
@@ -82,10 +84,30 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Ad> PlaceholderAdNetwork::Load(const AdRequest& request,
-                                               Callback<AdEvent> onEvent) {
+void PlaceholderMediation::SetConsentText(bool rulesApply, const std::string& consent) {
+    calls_.push_back(fmt::format("SetConsentText({}, {})", rulesApply, consent));
+}
+
+void PlaceholderMediation::SetHasUserConsent(bool consent) {
+    calls_.push_back(fmt::format("SetHasUserConsent({})", consent));
+}
+
+void PlaceholderMediation::SetConsent(bool consent) {
+    calls_.push_back(fmt::format("SetConsent({})", consent));
+}
+
+void PlaceholderMediation::SetConsentMetaData(bool consent) {
+    calls_.push_back(fmt::format("SetConsentMetaData({})", consent));
+}
+
+void PlaceholderMediation::SetConsentStatus(ConsentStatus status, int messageVersion) {
+    calls_.push_back(
+        fmt::format("SetConsentStatus({}, {})", static_cast<int>(status), messageVersion));
+}
+
+std::unique_ptr<Ad> PlaceholderAdNetwork::Load(const AdRequest& request, AdHandlers handlers) {
     lastRequest_ = request;
-    return std::make_unique<PlaceholderAd>(script, request, std::move(onEvent));
+    return std::make_unique<PlaceholderAd>(script, request, std::move(handlers));
 }
 
 }  // namespace Tarvo

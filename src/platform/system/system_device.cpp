@@ -1,11 +1,13 @@
 #include "platform/system/system_device.h"
 
 #include <fstream>
+#include <stdexcept>
 
 #include <malloc.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include "platform/stand_ins/process_activity.h"
 #include "platform/system/build_info.h"
 #include "platform/system/process.h"
 
@@ -23,6 +25,10 @@ SystemDevice::SystemDevice() {
               .name = system.nodename};
 }
 
+std::unique_ptr<BridgeObject> SystemDevice::CurrentActivity() {
+    return std::make_unique<ProcessActivity>(facts_.applicationId);
+}
+
 MemoryUsage SystemDevice::memoryUsage() const {
     std::uint64_t mappedPages = 0;
     std::uint64_t residentPages = 0;
@@ -31,6 +37,12 @@ MemoryUsage SystemDevice::memoryUsage() const {
     return {.resident = residentPages * std::uint64_t(sysconf(_SC_PAGESIZE)),
             .heapUsed = heap.uordblks + heap.hblkhd,
             .heapReserved = heap.arena + heap.hblkhd};
+}
+
+void SystemDevice::FindNotificationManager(const std::string& managerClass) {
+    if (managerClass != NOTIFICATION_MANAGER) {
+        throw std::runtime_error("No class " + managerClass + " is known");
+    }
 }
 
 void SystemDevice::ReleaseFreeMemory() {

@@ -10,10 +10,20 @@ public:
     SystemDevice();
 
     const DeviceFacts& facts() const override { return facts_; }
+    std::unique_ptr<BridgeObject> CurrentActivity() override;
+    /// There are none here, so they answer at once.
+    void InitializeCloudServices(const std::string& /*environment*/,
+                                 std::function<void()> onDone) override {
+        onDone();
+    }
     MemoryUsage memoryUsage() const override;
     void ReleaseFreeMemory() override;
     ProgramOutput RunProgram(const std::string& program,
                              const std::vector<std::string>& arguments) override;
+
+protected:
+    /// Throws unless `managerClass` is the one that the notifications are reached by.
+    static void FindNotificationManager(const std::string& managerClass);
 
 private:
     DeviceFacts facts_;

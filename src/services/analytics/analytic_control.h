@@ -25,6 +25,10 @@ inline void RecordCustomException(const std::string& name, const std::string& re
                                   const std::string& stackTrace) {
     impl().RecordCustomException(name, reason, stackTrace);
 }
+inline void RecordCustomException(const std::string& name, const std::string& reason,
+                                  const StackTrace& stackTrace) {
+    impl().RecordCustomException(name, reason, stackTrace);
+}
 inline void SetUserId(const std::string& uid, const std::string& name) {
     impl().SetUserId(uid, name);
 }

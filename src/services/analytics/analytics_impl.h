@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "core/device/stack_trace.h"
 #include "services/analytics/analytic_parameters.h"
 
 namespace Tarvo {
@@ -45,6 +46,8 @@ public:
                                   const std::string& /*desc*/) {}
     virtual void RecordCustomException(const std::string& /*name*/, const std::string& /*reason*/,
                                        const std::string& /*stackTrace*/) {}
+    virtual void RecordCustomException(const std::string& /*name*/, const std::string& /*reason*/,
+                                       const StackTrace& /*stackTrace*/) {}
     virtual void SetUserId(const std::string& /*uid*/, const std::string& /*name*/) {}
     virtual void TrackLogin(const std::string& /*uid*/, const std::string& /*platformType*/) {}
     virtual void TrackView(const std::string& /*view*/, const std::string& /*extra*/) {}

@@ -27,6 +27,10 @@ public:
                                const std::string& stackTrace) override {
         for (const auto& impl : impls_) impl->RecordCustomException(name, reason, stackTrace);
     }
+    void RecordCustomException(const std::string& name, const std::string& reason,
+                               const StackTrace& stackTrace) override {
+        for (const auto& impl : impls_) impl->RecordCustomException(name, reason, stackTrace);
+    }
     void SetUserId(const std::string& uid, const std::string& name) override {
         for (const auto& impl : impls_) impl->SetUserId(uid, name);
     }

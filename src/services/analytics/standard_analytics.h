@@ -18,6 +18,10 @@ public:
                           const std::string& desc) override;
     void RecordCustomException(const std::string& name, const std::string& reason,
                                const std::string& stackTrace) override;
+    void RecordCustomException(const std::string& name, const std::string& reason,
+                               const StackTrace& stackTrace) override {
+        RecordCustomException(name, reason, stackTrace.ToString());
+    }
     void TrackLogin(const std::string& uid, const std::string& platformType) override;
     void TrackView(const std::string& view, const std::string& extra) override;
     void TrackPromotionClickDownload(const std::string& appId) override;

@@ -1,5 +1,6 @@
 #include "services/notifications/local_notification_service.h"
 
+#include "core/device/engine_util.h"
 #include "engine/draw/pictures/image.h"
 #include "engine/host/device.h"
 #include "engine/host/host.h"
@@ -23,15 +24,23 @@ int LocalNotificationServiceAos::ToInt(Color color) {
 
 void LocalNotificationServiceAos::ScheduleNotification(const std::vector<NotificationData>& list) {
     if (!isInited_) return;
+    Device& device = Host::current().device();
     for (int id = 0; const NotificationData& data : list) {
-        Host::current().device().ScheduleNotification(
-            {id++, std::chrono::seconds(data.fireSeceonds()), data.title, data.message, data.icon,
-             ToInt(ACCENT)});
+        device.ScheduleNotification(fullClassName,
+                                    {.id = id++,
+                                     .delay = std::chrono::seconds(data.fireSeceonds()),
+                                     .title = data.title,
+                                     .message = data.message,
+                                     .tickerText = data.message,
+                                     .smallIcon = data.icon,
+                                     .color = ToInt(ACCENT),
+                                     .applicationId = EngineUtil::GetApplicationID(),
+                                     .channel = "default"});
     }
 }
 
 void LocalNotificationServiceAos::CancelAllNotification() {
-    if (isInited_) Host::current().device().CancelNotifications();
+    if (isInited_) Host::current().device().CancelNotifications(fullClassName);
 }
 
 }  // namespace Tarvo

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/time/date_time.h"
+#include "engine/host/device.h"
 #include "engine/math/color.h"
 
 namespace Tarvo {
@@ -32,9 +33,18 @@ public:
 };
 
 /// Hands reminders to the device, each with its place in the list as its id. It does nothing before
-/// `Init`.
+/// `Init`, and a device that lacks the class stops it with an exception.
 class LocalNotificationServiceAos final : public LocalNotificationServiceImpl {
 public:
+    /// How closely the device keeps to the moment. Every reminder is scheduled as the device
+    /// pleases, which it takes as `Inexact`.
+    enum class NotificationExecuteMode { Inexact, Exact, ExactAndAllowWhileIdle };
+
+    /// The class through which the device's notifications are reached, under the name that callers
+    /// know it by.
+    // NOLINTNEXTLINE(readability-identifier-naming)
+    static constexpr const char* fullClassName = Device::NOTIFICATION_MANAGER;
+
     /// The color as 0xRRGGBB.
     static int ToInt(Color color);
 
