@@ -12,7 +12,7 @@ constexpr long FIRST_ERROR_STATUS = 400;
 /// One transfer on a multi handle of its own, so that it depends on nothing that could end first.
 class HttpExchange final : public NetworkExchange {
 public:
-    explicit HttpExchange(const HttpMessage& message) {
+    explicit HttpExchange(const HttpMessage& message) : maxAnswerSize_(message.maxAnswerSize) {
         if (!easy_ || !multi_) {
             refusal_ = "The HTTP client cannot be started";
             return;
@@ -47,9 +47,12 @@ public:
 
 private:
     static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* target) {
-        auto& body = *static_cast<std::string*>(target);
-        if (body.size() + count > SystemNetwork::MAX_BODY_SIZE) return 0;
-        body.append(bytes, count);
+        auto& exchange = *static_cast<HttpExchange*>(target);
+        if (exchange.body_.size() + count > exchange.maxAnswerSize_) {
+            exchange.isTooLong_ = true;
+            return 0;
+        }
+        exchange.body_.append(bytes, count);
         return count;
     }
 
@@ -65,8 +68,10 @@ private:
         Set(CURLOPT_NOSIGNAL, 1L);
         // Otherwise abandoning a transfer would wait for its name look-up.
         Set(CURLOPT_QUICK_EXIT, 1L);
+        // A declared length refuses the answer before its body comes.
+        Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxAnswerSize_));
         Set(CURLOPT_WRITEFUNCTION, &Receive);
-        Set(CURLOPT_WRITEDATA, &body_);
+        Set(CURLOPT_WRITEDATA, this);
         if (!message.body) return;
         Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(message.body->size()));
         Set(CURLOPT_COPYPOSTFIELDS, message.body->data());
@@ -82,12 +87,20 @@ private:
         curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &code);
         const int status = static_cast<int>(code);
         if (status >= FIRST_ERROR_STATUS) {
+            if (isTooLong_) body_.clear();
             return {status, std::move(body_), fmt::format("{} HTTP status error", status)};
+        }
+        if (isTooLong_ || result == CURLE_FILESIZE_EXCEEDED) {
+            return {.status = status,
+                    .error = fmt::format("The answer is longer than {} bytes", maxAnswerSize_),
+                    .isTooLong = true};
         }
         if (result != CURLE_OK) return {status, {}, curl_easy_strerror(result)};
         return {status, std::move(body_), {}};
     }
 
+    std::size_t maxAnswerSize_;
+    bool isTooLong_ = false;
     CURL* easy_ = curl_easy_init();
     CURLM* multi_ = curl_multi_init();
     curl_slist* headers_ = nullptr;

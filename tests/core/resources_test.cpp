@@ -111,10 +111,12 @@ TEST_F(StreamingAssetTest, AShippedFileIsCopiedOnFirstUse) {
     EXPECT_EQ(ReadBytes("fonts/latin.ttf", true), shipped);
 }
 
-TEST_F(StreamingAssetTest, AFailedFetchLeavesNoFile) {
+TEST_F(StreamingAssetTest, AFileThatShipsNowhereLeavesAnEmptyCopy) {
     EXPECT_EQ(ReadBytes("missing"), std::nullopt);
-    EXPECT_EQ(ReadText("missing"), std::nullopt);
-    EXPECT_FALSE(IsExists("missing"));
+    EXPECT_TRUE(IsExists("missing"));
+    EXPECT_EQ(ReadBytes("missing"), "");
+    EXPECT_EQ(ReadText("gone/deep", true), std::nullopt);
+    EXPECT_EQ(ReadText("gone/deep"), "");
 }
 
 TEST_F(StreamingAssetTest, AFailedWriteIsReportedAndKeepsTheOldFile) {
@@ -138,7 +140,8 @@ TEST_F(StreamingAssetTest, NoPathLeavesTheDataFolder) {
         RemoveFile(path);
     }
     EXPECT_EQ(ReadFile(victim), "private");
-    EXPECT_THAT(failures, SizeIs(2));
+    // Each read tried to leave its empty copy, and each write failed.
+    EXPECT_THAT(failures, SizeIs(4));
 }
 
 TEST_F(StreamingAssetTest, RemovingFilesSparesSubFolders) {

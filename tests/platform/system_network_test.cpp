@@ -23,7 +23,7 @@ TEST(SystemNetworkTest, FetchesThroughTheModuleAndFailsPlainlyWithoutIt) {
     const TempFolder folder;
     const auto file = folder.path() / "catalogue.json";
     WriteFileWhole(file, "{}");
-    const HttpMessage message{.url = "file://" + file.string(), .timeout = 5s};
+    const HttpMessage message{.url = "file://" + file.string(), .timeout = 5s, .maxAnswerSize = 2};
 
     SystemNetwork network(Environment::ModuleFolder() / "http.so");
     const NetworkAnswer fetched = AnswerOf(*network.Send(message));

@@ -9,6 +9,7 @@
 #include "services/rate/rate_control.h"
 #include "storage/prefs/encrypted_prefs.h"
 #include "support/engine_test.h"
+#include "support/full_disk.h"
 
 namespace Tarvo {
 namespace {
@@ -111,11 +112,23 @@ TEST_F(AnalyticsTest, AFullFileIsSetAside) {
     EXPECT_TRUE(exists(dataFolder.path() / "analytics.1.jsonl"));
 }
 
-TEST_F(AnalyticsTest, AFileThatCannotBeWrittenCostsOneLogLine) {
+TEST_F(AnalyticsTest, AFileThatCannotBeWrittenCostsOneLogLineAndIsWrittenOnceItCan) {
     create_directory(file);
     AnalyticControl::Init({});
     AnalyticHelper::ReportGameStart(1);
     EXPECT_THAT(log.TakeWarnings(), SizeIs(1));
+    remove(file);
+    WriteFileWhole(file, R"({"cut":)");
+    AnalyticHelper::ReportGameStart(2);
+    {
+        const FullDisk fullDisk;
+        AnalyticHelper::ReportGameStart(3);
+        AnalyticHelper::ReportGameStart(4);
+    }
+    AnalyticHelper::ReportGameStart(5);
+    EXPECT_THAT(log.TakeWarnings(), SizeIs(1));
+    EXPECT_THAT(Records(), ElementsAre(R"({"cut":)", HasSubstr(R"("stage":"2")"),
+                                       HasSubstr(R"("stage":"5")")));
 }
 
 class RateTest : public EngineTest {

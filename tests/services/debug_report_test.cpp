@@ -33,6 +33,8 @@ TEST_F(DebugReportTest, TheButtonSendsTheStateAndAPictureOfTheScreen) {
             "history_ui_panel data screen/screen_[0-9]+\\.png "));
     EXPECT_THAT(parts[24].second, AllOf(StartsWith("isReady:"), HasSubstr("gameData:")));
 
+    // A PNG's header gives its bit depth and then its kind of colour: 8-bit RGB.
+    EXPECT_EQ(parts[25].second.substr(24, 2), std::string("\x08\x02"));
     const Image screen = DecodeImage(parts[25].second).value();
     EXPECT_EQ(screen.size, Vec2i(320, 569));
     EXPECT_NE(screen.At(160, 300), (Pixel{0, 0, 0, 255}));

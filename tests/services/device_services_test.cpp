@@ -21,6 +21,7 @@ namespace {
 
 using namespace testing;
 using namespace std::chrono_literals;
+namespace fs = std::filesystem;
 
 using FileProviderTest = EngineTest;
 
@@ -41,10 +42,35 @@ TEST_F(FileProviderTest, AFailedWriteIsAFailureAndKeepsTheOldFile) {
     EXPECT_TRUE(files.IsExists("a/b/deep"));
 }
 
-TEST_F(FileProviderTest, OnlyASuccessfulReadLeavesACopyOfAShippedFile) {
+TEST_F(FileProviderTest, NoPathLeavesTheDataFolder) {
+    auto& files = *PersistentAssetProvider::impl;
+    const fs::path& folder = dataFolder.path();
+    EXPECT_EQ(files.GetRealPath("a/note"), folder / "a/note");
+    EXPECT_EQ(files.GetRealPath(folder / "a/note"), folder / "a/note");
+
+    const TempFolder outside;
+    const fs::path victim = outside.path() / "file";
+    WriteFileWhole(victim, "private");
+    for (const fs::path& path : {victim, victim.lexically_relative(folder),
+                                 fs::path("a") / victim.lexically_relative(folder / "a")}) {
+        EXPECT_THROW(files.GetRealPath(path), fs::filesystem_error) << path;
+        EXPECT_FALSE(files.IsExists(path));
+        EXPECT_EQ(files.ReadBytes(path), std::nullopt);
+        EXPECT_EQ(files.WriteBytes(path, "spoilt"), std::nullopt);
+        files.RemoveFile(path);
+    }
+    EXPECT_EQ(ReadFile(victim), "private");
+}
+
+TEST_F(FileProviderTest, AReadOfAFileThatShipsNowhereLeavesAnEmptyCopyButATouchDoesNot) {
     auto& files = *StreamingAssetProvider::impl;
+    EXPECT_FALSE(files.Touch("missing", false));
+    EXPECT_FALSE(files.IsExists("missing"));
     EXPECT_EQ(files.ReadText("missing", false), std::nullopt);
-    EXPECT_EQ(files.ReadText("missing", false), std::nullopt);
+    EXPECT_TRUE(files.IsExists("missing"));
+    EXPECT_EQ(files.ReadText("missing", false), "");
+    EXPECT_FALSE(files.Touch("missing", true));
+    EXPECT_FALSE(files.IsExists("missing"));
     {
         const FullDisk fullDisk;
         EXPECT_FALSE(files.Touch("settings.json", false));

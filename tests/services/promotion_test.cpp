@@ -4,6 +4,7 @@
 #include "engine/draw/pictures/texture.h"
 #include "engine/widgets/texture_widget.h"
 #include "platform/video/module_video_decoder.h"
+#include "services/http/exchange.h"
 #include "services/http/request_util.h"
 #include "services/promotion/promotion_control.h"
 #include "services/promotion/widget_cross_promotion.h"
@@ -158,11 +159,15 @@ protected:
 TEST_F(CatalogueTest, OneThatIsMalformedOrNamesOnlyThisGameHasNoData) {
     for (const char* text :
          {"", "[]", "{}", R"({"p":3})", R"({"p":[null]})", R"({"p":[{"w":"x"}]})",
-          R"({"p":[{"n":"\u1)", R"({"p":[{"a":"games.tarvo.kitchen"}]})"}) {
+          R"({"p":[{"n":"\u1)", R"({"p":[{"a":"games.tarvo.kitchen"}]})", R"({"p":[{},[x]]})",
+          R"({"p":[{"n":{"x"}}]})", R"({"p":[{"n":"Soup"}})"}) {
         EXPECT_TRUE(Read(R"({"p":[{}]})"));
         EXPECT_FALSE(Read(text)) << text;
         EXPECT_FALSE(PromotionControl::Get(false));
     }
+    // What is broken outside the list of apps leaves them as they are.
+    EXPECT_TRUE(Read(R"({"x":{"y"},"p":[{"i":"a"}],"z":tru})"));
+    EXPECT_EQ(PromotionControl::Get(false)->appId, "a");
 }
 
 TEST_F(CatalogueTest, AppsArePickedByWeightOrEvenlyAmongThoseNotInstalled) {
@@ -216,6 +221,35 @@ TEST_F(CatalogueTest, ItIsDownloadedOnceADayAndReplacesYesterdays) {
     launchOn("?c=2");
     EXPECT_FALSE(RequestUtil::IsCached(url + "?c=1"));
     EXPECT_TRUE(RequestUtil::IsCached(url + "?c=2"));
+}
+
+TEST_F(CatalogueTest, OnlyACatalogueThatParsesIsCachedAndABrokenCacheIsFetchedAgain) {
+    TestServer server;
+    const std::string url = server.Serve("/common-m12.json", {"rubbish"}) + "?c=1";
+    const std::filesystem::path cacheFile = RequestUtil::GetCacheFilepath(url);
+    const auto launch = [&] {
+        Read("");
+        std::optional<bool> result;
+        PromotionControl::CheckData(url, [&](bool hasData) { result = hasData; });
+        StepUntil([this] { RunFrames(); }, [&] { return result.has_value(); });
+        return *result;
+    };
+    EXPECT_FALSE(launch());
+    server.Serve("/common-m12.json",
+                 {R"({"p":[{}],"x":")" + std::string(AnswerLimit::TEXT, 'x') + R"("})"});
+    EXPECT_FALSE(launch());
+    EXPECT_THAT(log.TakeWarnings(), Contains(HasSubstr("bytes, and is refused: " + url)));
+    EXPECT_FALSE(exists(cacheFile));
+
+    server.Serve("/common-m12.json", {R"({"p":[{}]})"});
+    EXPECT_TRUE(launch());
+    for (const char* stale : {"", "rubbish"}) {
+        WriteFileWhole(cacheFile, stale);
+        EXPECT_EQ(launch(), *stale == '\0');
+        EXPECT_TRUE(launch());
+    }
+    EXPECT_EQ(server.received().size(), 5);
+    EXPECT_TRUE(exists(cacheFile));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/widgets/texture_widget.h"
 #include "services/analytics/analytic_control.h"
 #include "services/diagnostics/debug_control.h"
+#include "services/http/exchange.h"
 #include "services/http/request_manager.h"
 #include "services/http/request_util.h"
 #include "services/test_server.h"
@@ -51,9 +52,11 @@ protected:
         return Finish();
     }
 
+    /// Only a text without "rubbish" is sound.
     std::string CachedText(const std::string& url) {
-        RequestUtil::Text(url, [this](const std::optional<std::string>& text) {
+        RequestUtil::Text(url, [this](std::optional<std::string_view> text) {
             heard += text.value_or("none");
+            return text && text->find("rubbish") == text->npos;
         });
         return Finish();
     }
@@ -128,9 +131,6 @@ TEST_F(RequestTest, WhatCannotBeSentFailsWithoutReachingTheServer) {
     const std::string url = server.Serve("/text", {"hello"});
     EXPECT_EQ(GetText("abc"), "error 0");
     EXPECT_EQ(GetText(url, {.headers = {{"A", "b\r\nC: d"}}}), "error 500");
-    RequestManager::GetAssetArchive(url, 2, onText, onFailure);
-    EXPECT_EQ(Finish(), "error 0");
-    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Asset archives are not supported")));
 
     WriteFileWhole(dataFolder.path() / "local", " local\n");
     EXPECT_EQ(GetText("file://" + (dataFolder.path() / "local").string()), "local");
@@ -138,6 +138,56 @@ TEST_F(RequestTest, WhatCannotBeSentFailsWithoutReachingTheServer) {
     host.device().online = false;
     EXPECT_EQ(GetText(url), "error 1");
     EXPECT_THAT(server.received(), IsEmpty());
+}
+
+TEST_F(RequestTest, ArchivesAreFetchedButDoNotLoadAndThoseOfFontsAreNotTriedAgain) {
+    RequestManager::GetAssetArchive(server.Serve("/bundles/soup", {"archive"}), 2, onText,
+                                    onFailure);
+    EXPECT_EQ(Finish(), "error 0");
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(HasSubstr("Asset archives are not supported (version 2)")));
+    EXPECT_THAT(server.received(), SizeIs(1));
+
+    for (const auto& [path, attempts] : {std::pair("/bundles/soup", 3), {"/font/latin", 1}}) {
+        const std::size_t before = server.received().size();
+        const Request& request =
+            RequestManager::GetAssetArchive(server.Serve(path, {"", 503}), 2, onText, onFailure);
+        RunFrames();
+        EXPECT_EQ(request.isFontBundle(), attempts == 1);
+        EXPECT_EQ(Finish(), "error 503");
+        EXPECT_EQ(server.received().size() - before, attempts) << path;
+    }
+}
+
+TEST_F(RequestTest, EachKindOfAnswerHasALimitBeyondWhichNothingIsRead) {
+    const auto endless = [&](const std::string& path) {
+        return server.Serve(path, {std::string(4096, ' '), 200, Endless});
+    };
+    EXPECT_EQ(GetText(endless("/text")), "error 500");
+    EXPECT_EQ(GetJson(endless("/api")), "error 500");
+    RequestManager::GetByte(endless("/bytes"), onText, onFailure);
+    RequestManager::GetTexture(endless("/a.png"), {}, onFailure);
+    EXPECT_EQ(Finish(), "error 500error 500");
+    SceneObject& owner = SceneObject::Create("Owner");
+    RequestUtil::ByteFor(owner, endless("/clip"), {}, 1000, onText);
+    RunUntil([&] { return server.received().size() == 5; });
+    RunFrames(30);
+
+    const std::string text(AnswerLimit::TEXT, 'a');
+    EXPECT_EQ(GetText(server.Serve("/whole", {text})), text);
+    EXPECT_EQ(GetText(server.Serve("/whole", {text + "a"})), "error 500");
+
+    std::vector<std::string> refusals = log.TakeWarnings();
+    std::erase_if(refusals,
+                  [](const std::string& line) { return line.find("TARVO::Request") != line.npos; });
+    EXPECT_THAT(refusals, UnorderedElementsAre(
+                              EndsWith("262144 bytes, and is refused: " + endless("/text")),
+                              EndsWith("262144 bytes, and is refused: " + endless("/api")),
+                              EndsWith("16777216 bytes, and is refused: " + endless("/bytes")),
+                              EndsWith("4194304 bytes, and is refused: " + endless("/a.png")),
+                              EndsWith("1000 bytes, and is refused: " + endless("/clip")),
+                              EndsWith("262144 bytes, and is refused: " + endless("/whole"))));
+    EXPECT_EQ(heard, "");
 }
 
 TEST_F(RequestTest, IdsWrapAfterAThousand) {
@@ -197,7 +247,7 @@ TEST_F(RequestTest, KillingCancelingAndQuittingInMidRequestCallNobody) {
     const std::string url = server.Serve("/slow", {"late", 200, Never});
     Request& killed = RequestManager::GetText(url, onText, onFailure);
     SceneObject& owner = SceneObject::Create("Owner");
-    RequestUtil::ByteFor(owner, url, {}, onText);
+    RequestUtil::ByteFor(owner, url, {}, AnswerLimit::BYTES, onText);
     RequestManager::GetText(url, onText, onFailure);
     RunUntil([&] { return server.received().size() == 3; });
 
@@ -233,6 +283,24 @@ TEST_F(RequestTest, OnlyWholeTextsAreCachedAndThenNeverFetchedAgain) {
     EXPECT_EQ(server.received().size(), 3);
 }
 
+TEST_F(RequestTest, OnlyASoundTextIsCachedAndACacheFileThatIsNotIsRemoved) {
+    const std::string url = server.Serve("/text", {"rubbish"});
+    const std::filesystem::path cacheFile = RequestUtil::GetCacheFilepath(url);
+    EXPECT_EQ(CachedText(url), "rubbish");
+    EXPECT_FALSE(exists(cacheFile));
+
+    server.Serve("/text", {"fresh"});
+    for (const std::string& stale :
+         {std::string(), std::string(AnswerLimit::TEXT + 1, 'a'), std::string("rubbish")}) {
+        WriteFileWhole(cacheFile, stale);
+        const std::string outcome = CachedText(url);
+        EXPECT_EQ(outcome, stale == "rubbish" ? "rubbish" : "fresh");
+        EXPECT_EQ(ReadFile(cacheFile), stale == "rubbish" ? std::nullopt : std::optional("fresh"));
+    }
+    EXPECT_EQ(CachedText(url), "fresh");
+    EXPECT_EQ(server.received().size(), 4);
+}
+
 TEST_F(RequestTest, CallsAndDownloadsAnswerNullForAFailureAndReportTheDownloads) {
     AnalyticControl::Init({});
     const auto api = [this](const TestServer::Answer& answer) {
@@ -250,7 +318,7 @@ TEST_F(RequestTest, CallsAndDownloadsAnswerNullForAFailureAndReportTheDownloads)
     const auto bytes = [this](const TestServer::Answer& answer) {
         RequestUtil::Byte(
             server.Serve("/file", answer),
-            [this](const std::optional<std::string>& body) { heard += body.value_or("null"); });
+            [this](std::optional<std::string_view> body) { heard += body.value_or("null"); });
         return Finish();
     };
     EXPECT_EQ(bytes({std::string("a\0b", 3)}), std::string("a\0b", 3));
@@ -271,6 +339,12 @@ TEST_F(RequestTest, PicturesAreShownAndCached) {
     EXPECT_THAT(load(server.Serve("/a.png", {"rubbish"})), Pair("no", false));
     EXPECT_THAT(load(server.Serve("/a.png", {EncodePng(picture)})), Pair("yes", true));
     EXPECT_THAT(load(server.Serve("/a.png", {"", 500})), Pair("yes", true));
+
+    const std::string url = server.Serve("/b.png", {EncodePng(picture)});
+    WriteFileWhole(RequestUtil::GetCacheFilepath(url), "");
+    EXPECT_THAT(load(url), Pair("yes", true));
+    EXPECT_THAT(load(url), Pair("yes", true));
+    EXPECT_EQ(server.received().size(), 3);
 }
 
 TEST_F(RequestTest, RemoteLogLinesAndReportsWithoutANavigator) {

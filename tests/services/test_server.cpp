@@ -19,6 +19,14 @@ struct TestServer::State {
 
         response.status = answer.status;
         if (answer.delivery == Delivery::Never) ended.wait();
+        if (answer.delivery == Delivery::Endless) {
+            return response.set_chunked_content_provider(
+                "text/plain", [answer, ended = ended](size_t, httplib::DataSink& sink) {
+                    using namespace std::chrono;
+                    return ended.wait_for(0s) != std::future_status::ready &&
+                           sink.write(answer.body.data(), answer.body.size());
+                });
+        }
         if (answer.delivery != Delivery::Truncated)
             return response.set_content(answer.body, "text/plain");
         response.set_content_provider(answer.body.size(), "text/plain",

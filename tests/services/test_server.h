@@ -20,6 +20,8 @@ public:
         Truncated,
         /// Nothing comes until the server ends.
         Never,
+        /// The body comes again and again, in chunks of no declared length, until the server ends.
+        Endless,
     };
 
     struct Answer {

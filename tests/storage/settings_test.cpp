@@ -43,7 +43,7 @@ TEST_F(SettingsTest, ABadEntryIsRefusedByNameAndChangesNothing) {
                                                          {"buildNumber", "4294967297"},
                                                          {"useDebugControls", "1"},
                                                          {"version", "null"},
-                                                         {"timeLimitSceneToTitle", "1e300"},
+                                                         {"timeLimitSceneToTitle", "1.0e300"},
                                                          {"cipherKey", R"("short")"},
                                                          {"crossPromotionDataUri", R"("{1}")"},
                                                          {"crossPromotionDataUri", R"("{0,9}")"},

@@ -15,19 +15,20 @@ int GetInt(const JsonMap& dict, std::string_view key, int defaultValue) {
     return dict.Find(key) ? Parse<int>(GetString(dict, key)) : defaultValue;
 }
 
-std::vector<std::optional<JsonMap>> GetDictionaryList(const JsonMap& dict, std::string_view key) {
+std::vector<const JsonMap*> GetDictionaryList(const JsonMap& dict, std::string_view key) {
     const JsonValue* value = dict.Find(key);
     if (!value) return {};
     const auto* list = value->As<JsonList>();
     if (!list) throw FormatError(Format("The member \"{0}\" is not a list", key));
 
-    std::vector<std::optional<JsonMap>> maps;
+    std::vector<const JsonMap*> maps;
+    maps.reserve(list->size());
     for (const JsonValue& element : *list) {
         const auto* map = element.As<JsonMap>();
         if (!map && !element.IsNone()) {
             throw FormatError(Format("The list \"{0}\" holds more than objects", key));
         }
-        maps.push_back(map ? std::optional(*map) : std::nullopt);
+        maps.push_back(map);
     }
     return maps;
 }

@@ -10,16 +10,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// File names can come from a server, so none may reach beyond its folder.
-std::optional<fs::path> Within(const fs::path& folder, const fs::path& path) {
-    const fs::path full = (folder / path).lexically_normal();
-    const fs::path relative = full.lexically_relative(folder.lexically_normal());
-    if (relative.empty() || *relative.begin() == "..") return std::nullopt;
-    return full;
-}
-
 fs::path StoredPath(const fs::path& path) {
-    if (auto full = Within(Host::current().dataFolder(), path)) return *full;
+    if (auto full = PathWithin(Host::current().dataFolder(), path)) return *full;
     throw fs::filesystem_error("The path leaves the data folder", path,
                                std::make_error_code(std::errc::permission_denied));
 }
@@ -38,7 +30,7 @@ bool Attempt(const auto& work) {
 }  // namespace
 
 LocationType GetLocations(const fs::path& path) {
-    const auto full = Within(Host::current().dataFolder(), path);
+    const auto full = PathWithin(Host::current().dataFolder(), path);
     std::error_code error;
     return full && fs::is_regular_file(*full, error) ? LocationType::PersistentData
                                                      : LocationType::None;
@@ -68,9 +60,10 @@ std::optional<std::string> ReadBytes(const fs::path& filepath, bool clean) {
         if (auto stored = ReadFile(StoredPath(filepath))) return stored;
         throw std::runtime_error("Cannot read " + StoredPath(filepath).string());
     }
-    const auto source = Within(Host::current().assetFolder(), filepath);
+    const auto source = PathWithin(Host::current().assetFolder(), filepath);
     auto shipped = source ? ReadFile(*source) : std::nullopt;
-    if (shipped) WriteBytes(filepath, *shipped);
+    // A file that ships nowhere leaves an empty copy, which the next read finds.
+    WriteBytes(filepath, shipped.value_or(""));
     return shipped;
 }
 

@@ -25,8 +25,9 @@ void RemoveFile(const std::filesystem::path& filepath);
 /// Removes the files directly inside the folder. Throws when there is no such folder.
 void RemoveFiles(const std::filesystem::path& path);
 
-/// The stored file or, failing that, the shipped one, of which a copy is then stored. `clean`
-/// removes the stored file first. Throws when a stored file exists but cannot be read.
+/// The stored file or, failing that, the shipped one, of which a copy is then stored. When none
+/// ships either, the copy is empty, so that the next read gives an empty file. `clean` removes the
+/// stored file first. Throws when a stored file exists but cannot be read.
 std::optional<std::string> ReadBytes(const std::filesystem::path& filepath, bool clean = false);
 
 /// As `ReadBytes`, and as UTF-8 whatever the file's byte-order mark says.

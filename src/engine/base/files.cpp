@@ -20,6 +20,13 @@ std::optional<std::string> ReadFile(const fs::path& file) {
     return bytes;
 }
 
+std::optional<fs::path> PathWithin(const fs::path& folder, const fs::path& path) {
+    const fs::path full = (folder / path).lexically_normal();
+    const fs::path relative = full.lexically_relative(folder.lexically_normal());
+    if (relative.empty() || *relative.begin() == "..") return std::nullopt;
+    return full;
+}
+
 void WriteFileWhole(const fs::path& file, std::string_view bytes) {
     const fs::path draft = file.string() + ".part";
     std::ofstream stream(draft, std::ios::binary);

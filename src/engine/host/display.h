@@ -32,11 +32,11 @@ public:
     virtual void Present(const DrawList& list) = 0;
 
     /// Lends `use` the pixels that the bytes of an image file hold. Answers false if they hold
-    /// none.
+    /// none, or declare a picture of more than 4096 pixels on a side.
     virtual bool DecodeImage(std::string_view bytes, const std::function<void(ImageView)>& use) = 0;
 
-    /// Empty when the picture cannot be encoded.
-    virtual std::string EncodePng(ImageView image) = 0;
+    /// Empty when the picture cannot be encoded. Without alpha the file holds 24-bit RGB.
+    virtual std::string EncodePng(ImageView image, bool withAlpha) = 0;
 
     /// Null when the file is no font. The face may outlive the display.
     virtual std::unique_ptr<FontFace> OpenFont(const std::filesystem::path& file) = 0;

@@ -17,6 +17,8 @@ struct HttpMessage {
     std::optional<std::string> body;
     HttpHeaders headers;
     std::chrono::milliseconds timeout{};
+    /// A longer answer fails as soon as that shows, and no more of it is read.
+    std::size_t maxAnswerSize = 0;
 };
 
 /// One UDP packet that expects one in return.
@@ -34,6 +36,8 @@ struct NetworkAnswer {
     std::string body;
     /// Empty on success. For an HTTP status of 400 or more it begins with that status.
     std::string error;
+    /// The answer was longer than its message allowed, and was not read further.
+    bool isTooLong = false;
 };
 
 /// An exchange under way. Destroying it abandons the exchange.

@@ -8,7 +8,7 @@ namespace Tarvo {
 class SdlDisplay : public Display {
 public:
     bool DecodeImage(std::string_view bytes, const std::function<void(ImageView)>& use) override;
-    std::string EncodePng(ImageView image) override;
+    std::string EncodePng(ImageView image, bool withAlpha) override;
     std::unique_ptr<FontFace> OpenFont(const std::filesystem::path& file) override;
 };
 

@@ -9,7 +9,7 @@
 namespace Tarvo {
 
 /// Keeps the records in `analytics.jsonl`, which becomes `analytics.1.jsonl` when it is full. A
-/// file that cannot be written costs one line in the log.
+/// file that cannot be written costs one line in the log, and is tried again with each record.
 class AnalyticsFile final : public AnalyticsSink {
 public:
     static constexpr std::uintmax_t FULL_SIZE = 1 << 20;
@@ -27,6 +27,7 @@ public:
 
 private:
     bool Write(std::string_view record);
+    bool EndsLine() const;
 
     std::filesystem::path path_;
     std::mutex mutex_;

@@ -6,14 +6,12 @@
 
 namespace Tarvo {
 
-/// HTTP through the HTTP module and UDP through the system's sockets. Neither ever blocks a frame.
-/// The module is loaded for the first request: its libraries would delay the first picture, and
-/// with the shipped settings the game sends none.
+/// HTTP through the HTTP module and UDP through the system's sockets. Neither ever blocks a frame,
+/// and no server can fill the memory: an answer beyond its message's size fails unread. The module
+/// is loaded for the first request: its libraries would delay the first picture, and with the
+/// shipped settings the game sends none.
 class SystemNetwork final : public Network {
 public:
-    /// An answer beyond this size fails, so that no server can fill the memory.
-    static constexpr std::size_t MAX_BODY_SIZE = 64 << 20;
-
     /// The module's one export. The caller owns the exchange.
     using SendFunction = NetworkExchange*(const HttpMessage& message);
 

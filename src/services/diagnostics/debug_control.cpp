@@ -57,7 +57,7 @@ void DebugControl::Report(const std::string& data, bool withScreen,
     if (!withScreen || !captureTool || !captureTool->isEnabled()) return Send(form, callback);
 
     auto sendWithScreen = [this, form, callback](const Image& screen) mutable {
-        form.AddFile("screen", EncodePng(screen),
+        form.AddFile("screen", EncodePng(screen, false),
                      fmt::format("screen_{}.png", TimeUtil::GetTimeStamp64()), "image/png");
         if (captureTool) captureTool->Clear();
         Send(form, callback);
@@ -84,7 +84,7 @@ void DebugControl::AddSender(WebForm& form) const {
 void DebugControl::Send(const WebForm& form, const Callback<bool>& callback) const {
     if (url.empty())
         return Log::Info("Nothing is reported: the settings name no \"debugReportUrl\"");
-    RequestUtil::ByteFor(*this, url, form,
+    RequestUtil::ByteFor(*this, url, form, AnswerLimit::REPORT,
                          [callback](const std::string& answer) { callback(!answer.empty()); });
 }
 

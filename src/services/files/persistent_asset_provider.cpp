@@ -25,13 +25,15 @@ bool Reported(const auto& work) {
 }  // namespace
 
 fs::path PersistentAssetProviderStroage::GetRealPath(const Path& filepath) {
-    const Path& folder = Host::current().dataFolder();
-    return filepath.native().starts_with((folder / "").native()) ? filepath : folder / filepath;
+    if (auto full = PathWithin(Host::current().dataFolder(), filepath)) return *full;
+    throw fs::filesystem_error("The path leaves the data folder", filepath,
+                               std::make_error_code(std::errc::permission_denied));
 }
 
 bool PersistentAssetProviderStroage::IsExists(const Path& path) {
     std::error_code error;
-    return fs::is_regular_file(GetRealPath(path), error);
+    const auto full = PathWithin(Host::current().dataFolder(), path);
+    return full && fs::is_regular_file(*full, error);
 }
 
 void PersistentAssetProviderStroage::CreateDirectory(const Path& path) {
@@ -54,7 +56,7 @@ std::optional<std::string> PersistentAssetProviderStroage::ReadText(const Path& 
 }
 
 std::optional<std::string> PersistentAssetProviderStroage::ReadBytes(const Path& filepath) {
-    return ReadFile(GetRealPath(filepath));
+    return IsExists(filepath) ? ReadFile(GetRealPath(filepath)) : std::nullopt;
 }
 
 std::optional<fs::path> PersistentAssetProviderStroage::WriteText(const Path& filepath,
@@ -64,8 +66,12 @@ std::optional<fs::path> PersistentAssetProviderStroage::WriteText(const Path& fi
 
 std::optional<fs::path> PersistentAssetProviderStroage::WriteBytes(const Path& filepath,
                                                                    std::string_view content) {
-    const Path file = GetRealPath(filepath);
-    return Reported([&] { WriteFileWhole(file, content); }) ? std::optional(file) : std::nullopt;
+    std::optional<Path> file;
+    const bool isWritten = Reported([&] {
+        file = GetRealPath(filepath);
+        WriteFileWhole(*file, content);
+    });
+    return isWritten ? file : std::nullopt;
 }
 
 }  // namespace Tarvo

@@ -36,10 +36,12 @@ public:
     virtual Path CopyToStreamingAssets(const Path& filepath) { return filepath; }
 };
 
-/// The real files. One is written whole or left as it was, and failures go to analytics.
+/// The real files. One is written whole or left as it was, and failures go to analytics. A path
+/// that leads out of the data folder names no file: it cannot exist, be read or be written.
 class PersistentAssetProviderStroage final : public PersistentAssetProviderImpl {
 public:
-    /// An absolute path stays as it is.
+    /// An absolute path in the data folder stays as it is. Throws `filesystem_error` for a path
+    /// that leads out of it.
     Path GetRealPath(const Path& filepath) override;
     bool IsExists(const Path& path) override;
     void CreateDirectory(const Path& path) override;

@@ -9,8 +9,11 @@ std::filesystem::path StreamingAssetProviderAos::GetRealPath(const Path& filepat
 }
 
 bool StreamingAssetProviderAos::Touch(const Path& filepath, bool clean) {
-    if (clean || !IsExists(filepath)) ReadBytes(filepath, clean);
-    return IsExists(filepath);
+    if (!clean && IsExists(filepath)) return true;
+    if (ReadBytes(filepath, clean)) return IsExists(filepath);
+    // Unlike a read, a touch of a file that ships nowhere leaves no copy.
+    RemoveFile(filepath);
+    return false;
 }
 
 }  // namespace Tarvo

@@ -26,7 +26,7 @@ public:
     /// Makes the copy, and answers whether there is one now.
     virtual bool Touch(const Path&, bool /*clean*/) { return false; }
 
-    /// None for a missing file, which leaves no copy.
+    /// None for a file that ships nowhere, which leaves an empty copy.
     virtual std::optional<std::string> ReadText(const Path&, bool /*clean*/) {
         return std::nullopt;
     }

@@ -41,14 +41,25 @@ HttpError ErrorOf(std::string_view description) {
 
 /// None for a text that does not decipher or parse.
 JsonValue ReadJson(const std::string& text, bool isEnciphered) {
-    try {
-        const std::string plain = isEnciphered ? ConvertUtil::DecryptData(text, {}, false) : text;
+    const auto read = [](std::string_view plain) {
         return plain.starts_with('{') ? Json::Deserialize(plain) : JsonValue();
+    };
+    try {
+        return isEnciphered ? read(ConvertUtil::DecryptData(text, {}, false)) : read(text);
     } catch (const CipherError&) {
         return {};
     } catch (const FormatError&) {
         return {};
     }
+}
+
+/// Answers can be long, and are trimmed without a copy.
+std::string TrimmedInPlace(std::string text) {
+    const std::string_view kept = Strings::Trim(text);
+    const auto start = static_cast<std::size_t>(kept.data() - text.data());
+    text.erase(start + kept.size());
+    text.erase(0, start);
+    return text;
 }
 
 std::string EntryText(const JsonMap& answer, std::string_view key) {
@@ -84,11 +95,6 @@ void Request::Kill() {
 
 void Request::OnBeforeFirstFrame() {
     reqId_ = lastId_ = (lastId_ + 1) % (MAX_ID + 1);
-    if (responseType_ == ResponseType::AssetArchive) {
-        errorDescription_ = fmt::format("Asset archives are not supported (version {})", cache_);
-        Log::Error("[TARVO::Request] {}: {}", errorDescription_, url_);
-        return Fail(HttpError::Unknown);
-    }
     BuildForm();
     run_ = StartRoutine(ProcRequest(false));
 }
@@ -119,18 +125,25 @@ RoutineOf<std::optional<std::string>> Request::Attempt() {
         co_return TextOf(HttpError::Unknown);
     }
 
+    isFontBundle_ = url_.find("/font/") != url_.npos;
     reqTimeUTC_ = TimeUtil::GetTimeStamp64();
     reqTime_ = Time::real();
     const WebForm* form =
         formData_ && responseType_ != ResponseType::Texture ? &*formData_ : nullptr;
-    auto sent =
-        AnswerOf(Host::current().network().Send(MessageFor(url_, form, TIME_OUT, headers_)));
-    const NetworkAnswer answer = co_await sent;
+    auto sent = AnswerOf(Host::current().network().Send(
+        MessageFor(url_, form, TimeOut(), MaxAnswerSize(), headers_)));
+    NetworkAnswer answer = co_await sent;
+    NoteRefusal(answer, url_);
     if (!answer.error.empty()) {
         co_return EngineUtil::CanUseInternet() ? answer.error : TextOf(HttpError::Offline);
     }
 
-    if (responseType_ == ResponseType::Byte) {
+    if (responseType_ == ResponseType::AssetArchive) {
+        // Loading one is no network error, and trying again would not mend it.
+        errorDescription_ = fmt::format("Asset archives are not supported (version {})", cache_);
+        Log::Error("[TARVO::Request] {}: {}", errorDescription_, url_);
+        Fail(HttpError::Unknown);
+    } else if (responseType_ == ResponseType::Byte) {
         RecordLatency();
         Succeed(answer.body);
     } else if (responseType_ == ResponseType::Texture) {
@@ -142,12 +155,26 @@ RoutineOf<std::optional<std::string>> Request::Attempt() {
         co_return TextOf(HttpError::Unknown);
     } else if (responseType_ == ResponseType::Text) {
         RecordLatency();
-        Succeed(std::string(Strings::Trim(answer.body)));
+        Succeed(TrimmedInPlace(std::move(answer.body)));
     } else {
-        Routine reading = ProcJson(std::string(Strings::Trim(answer.body)));
+        Routine reading = ProcJson(TrimmedInPlace(std::move(answer.body)));
         co_await reading;
     }
     co_return std::nullopt;
+}
+
+std::chrono::seconds Request::TimeOut() const {
+    if (responseType_ != ResponseType::AssetArchive) return TIME_OUT;
+    return isFontBundle_ ? TIME_OUT_FONT_BUNDLE : TIME_OUT_BUNDLE;
+}
+
+std::size_t Request::MaxAnswerSize() const {
+    switch (responseType_) {
+        case ResponseType::Texture: return AnswerLimit::PICTURE;
+        case ResponseType::Text: return AnswerLimit::TEXT;
+        case ResponseType::Json: return AnswerLimit::JSON;
+        default: return AnswerLimit::BYTES;
+    }
 }
 
 Routine Request::ProcJson(std::string text) {
@@ -171,10 +198,11 @@ bool Request::ProcError(std::string_view errorText) {
     errorDescription_ = Strings::Trim(errorText);
     error_ = ErrorOf(errorDescription_);
 
-    const bool isRefused = error_ == Unauthorized || error_ == Forbidden;
+    const bool failsAtOnce = isFontBundle_ || error_ == Unauthorized || error_ == Forbidden;
     const bool mayRetry =
-        !isRefused && (retryLimit_ == NO_RETRY_LIMIT || retryCount_ < retryLimit_);
-    if (onRetryConfirm_ && (mayRetry || error_ == Offline || error_ == RequestTimeout)) {
+        !failsAtOnce && (retryLimit_ == NO_RETRY_LIMIT || retryCount_ < retryLimit_);
+    const bool mayAsk = mayRetry || error_ == Offline || error_ == RequestTimeout;
+    if (onRetryConfirm_ && !failsAtOnce && mayAsk) {
         awaitsRetry_ = true;
         onRetryConfirm_(*this);
         return false;

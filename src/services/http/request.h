@@ -19,7 +19,7 @@ class JsonMap;
 class Request : public Component {
 public:
     enum class HttpMethod { Get, Post };
-    /// This game has no asset archives: a request for one fails without being sent.
+    /// This game ships no asset archives: one is downloaded, and then fails to load.
     enum class ResponseType { AssetArchive, Byte, Texture, Text, Json };
     enum class HttpError {
         Unknown = 0,
@@ -40,6 +40,9 @@ public:
     using OnRetryConfirm = Callback<Request&>;
 
     static constexpr std::chrono::seconds TIME_OUT{37};
+    /// For asset archives, and those of fonts.
+    static constexpr std::chrono::seconds TIME_OUT_BUNDLE{87};
+    static constexpr std::chrono::seconds TIME_OUT_FONT_BUNDLE{120};
     static constexpr int NO_RETRY_LIMIT = -1;
 
     /// Ids count from 1 to 1000, and then from 0.
@@ -78,6 +81,8 @@ public:
     /// The attempts made so far.
     int retryCount() const { return retryCount_; }
     HttpError error() const { return error_; }
+    /// The address names an archive of fonts, which is never tried again.
+    bool isFontBundle() const { return isFontBundle_; }
     const std::string& errorDescription() const { return errorDescription_; }
 
 protected:
@@ -94,6 +99,8 @@ private:
     Routine ProcRequest(bool isDeferred);
     /// Gives the error text, or none when the answer has been handed over.
     RoutineOf<std::optional<std::string>> Attempt();
+    std::chrono::seconds TimeOut() const;
+    std::size_t MaxAnswerSize() const;
     Routine ProcJson(std::string text);
     /// Answers whether to try again unasked.
     bool ProcError(std::string_view errorText);
@@ -118,6 +125,7 @@ private:
     std::optional<WebForm> formData_;
     HttpHeaders headers_;
     int cache_ = 0;
+    bool isFontBundle_ = false;
     OnRetryConfirm onRetryConfirm_;
     OnFailure onFailure_;
     std::variant<OnText, OnTexture, OnJson> onSuccess_;

@@ -26,11 +26,12 @@ bool IsFile(const fs::path& path) {
     return fs::is_regular_file(path, error);
 }
 
-/// The file that makes a download needless, if there is one.
-std::optional<fs::path> FileFor(const std::string& url, const fs::path& cacheFilepath) {
-    if (!url.starts_with("http") && IsFile(url)) return url;
-    if (IsFile(cacheFilepath)) return cacheFilepath;
-    return std::nullopt;
+bool IsLocalFile(const std::string& url) {
+    return !url.starts_with("http") && IsFile(url);
+}
+
+std::optional<std::string_view> ViewOf(const std::optional<std::string>& text) {
+    return text ? std::optional<std::string_view>(*text) : std::nullopt;
 }
 
 void WriteCache(const fs::path& cacheFilepath, std::string_view bytes) {
@@ -40,6 +41,24 @@ void WriteCache(const fs::path& cacheFilepath, std::string_view bytes) {
     } catch (const fs::filesystem_error& error) {
         Log::Info("A download was not cached: {}", error.what());
     }
+}
+
+void RemoveCache(const fs::path& cacheFilepath) {
+    std::error_code error;
+    fs::remove(cacheFilepath, error);
+    if (error) Log::Info("A useless cache file stays: {}", error.message());
+}
+
+/// The text of the cache file, unless it is missing, or is removed because no download could have
+/// left it there.
+std::optional<std::string> ReadTextCache(const fs::path& cacheFilepath) {
+    if (cacheFilepath.empty() || !IsFile(cacheFilepath)) return std::nullopt;
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(cacheFilepath, error);
+    if (!error && size > 0 && size <= AnswerLimit::TEXT) return ReadFile(cacheFilepath);
+    Log::Info("A cache file that is empty or too long is removed: {}", cacheFilepath.string());
+    RemoveCache(cacheFilepath);
+    return std::nullopt;
 }
 
 Routine Deliver(RoutineOf<std::string> download, Callback<const std::string&> onBytes) {
@@ -84,9 +103,9 @@ void Byte(const std::string& url, const OnText& callback) {
 }
 
 RoutineOf<std::string> ByteAsync(std::string url, std::optional<Cancellation> cancel,
-                                 std::optional<WebForm> form) {
-    const auto exchange =
-        Host::current().network().Send(MessageFor(url, form ? &*form : nullptr, BYTE_TIME_OUT));
+                                 std::optional<WebForm> form, std::size_t maxAnswerSize) {
+    const auto exchange = Host::current().network().Send(
+        MessageFor(url, form ? &*form : nullptr, BYTE_TIME_OUT, maxAnswerSize));
     std::optional<NetworkAnswer> answer;
     while (!answer) {
         co_await NextFrame();
@@ -94,6 +113,7 @@ RoutineOf<std::string> ByteAsync(std::string url, std::optional<Cancellation> ca
         answer = exchange->Poll();
     }
     if (answer->error.empty()) co_return std::move(answer->body);
+    NoteRefusal(*answer, url);
 
     AnalyticControl::RecordCustomException(
         std::to_string(answer->status),
@@ -102,21 +122,27 @@ RoutineOf<std::string> ByteAsync(std::string url, std::optional<Cancellation> ca
 }
 
 void ByteFor(const Object& owner, std::string url, std::optional<WebForm> form,
-             Callback<const std::string&> onBytes) {
-    auto download = ByteAsync(std::move(url), Cancellation(owner), std::move(form));
+             std::size_t maxAnswerSize, Callback<const std::string&> onBytes) {
+    auto download = ByteAsync(std::move(url), Cancellation(owner), std::move(form), maxAnswerSize);
     RequestManager::instance().StartRoutine(Deliver(std::move(download), std::move(onBytes)));
 }
 
-void Text(const std::string& url, const fs::path& cacheFilepath, OnText callback) {
-    if (const auto file = FileFor(url, cacheFilepath)) return callback(ReadFile(*file));
-    TextWithoutCache(url, [cacheFilepath,
-                           callback = std::move(callback)](const std::optional<std::string>& text) {
-        if (text) WriteCache(cacheFilepath, *text);
-        callback(text);
-    });
+void Text(const std::string& url, const fs::path& cacheFilepath, OnCachedText callback) {
+    if (IsLocalFile(url)) {
+        callback(ViewOf(ReadFile(url)));
+        return;
+    }
+    if (const std::optional<std::string> cached = ReadTextCache(cacheFilepath)) {
+        if (!callback(*cached)) RemoveCache(cacheFilepath);
+        return;
+    }
+    TextWithoutCache(
+        url, [cacheFilepath, callback = std::move(callback)](std::optional<std::string_view> text) {
+            if (callback(text) && text) WriteCache(cacheFilepath, *text);
+        });
 }
 
-void Text(const std::string& url, OnText callback) {
+void Text(const std::string& url, OnCachedText callback) {
     Text(url, GetCacheFilepath(url), std::move(callback));
 }
 
@@ -132,9 +158,15 @@ void Texture(const std::string& url, const fs::path& cacheFilepath,
         if (widgetTexture) widgetTexture->SetMainTexture(texture);
         callback(true);
     };
-    if (const auto file = FileFor(url, cacheFilepath)) {
-        const std::optional<Image> image = DecodeImage(ReadFile(*file).value_or(""));
-        return image ? show(std::make_shared<Tarvo::Texture>(*image)) : callback(false);
+    const bool isLocal = IsLocalFile(url);
+    if (isLocal || IsFile(cacheFilepath)) {
+        const fs::path file = isLocal ? fs::path(url) : cacheFilepath;
+        if (const auto image = DecodeImage(ReadFile(file).value_or(""))) {
+            return show(std::make_shared<Tarvo::Texture>(*image));
+        }
+        if (isLocal) return callback(false);
+        Log::Info("A cache file that holds no picture is removed: {}", file.string());
+        RemoveCache(file);
     }
     const auto cacheAndShow = [cacheFilepath, show](const TexturePtr& texture) {
         WriteCache(cacheFilepath, EncodePng(texture->Read()));

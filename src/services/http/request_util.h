@@ -1,12 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <stdexcept>
 
 #include "engine/base/callback.h"
 #include "engine/host/network.h"
 #include "engine/routine/routine.h"
+#include "services/http/exchange.h"
 #include "services/http/web_form.h"
 
 namespace Tarvo {
@@ -31,7 +33,10 @@ public:
 namespace RequestUtil {
 
 using OnJson = Callback<const JsonMap*>;
-using OnText = Callback<const std::optional<std::string>&>;
+/// Hears the text or bytes, or none for a failure.
+using OnText = Callback<std::optional<std::string_view>>;
+/// As `OnText`, and answers whether the text is sound enough to be kept.
+using OnCachedText = std::function<bool(std::optional<std::string_view>)>;
 /// Asks for cancellation once its target is destroyed.
 using Cancellation = Ref<const Object>;
 
@@ -48,22 +53,28 @@ void Api(std::string url, std::optional<WebForm> data, const OnJson& callback, b
 /// A failure is reported to analytics.
 void Byte(const std::string& url, const OnText& callback);
 
-/// A bare GET, or POST of `form`, without added fields or retries. A failure is reported to
-/// analytics and thrown as `RequestError`.
+/// A bare GET, or POST of `form`, without added fields or retries, of an answer no longer than
+/// `maxAnswerSize`. A failure is reported to analytics and thrown as `RequestError`.
 RoutineOf<std::string> ByteAsync(std::string url, std::optional<Cancellation> cancel = {},
-                                 std::optional<WebForm> form = {});
+                                 std::optional<WebForm> form = {},
+                                 std::size_t maxAnswerSize = AnswerLimit::BYTES);
 
 /// Runs `ByteAsync` while `owner` lives. A failure or cancellation is only logged as information.
 void ByteFor(const Object& owner, std::string url, std::optional<WebForm> form,
-             Callback<const std::string&> onBytes);
+             std::size_t maxAnswerSize, Callback<const std::string&> onBytes);
 
-/// Reads `url` if it is a local file, else the cache file, else downloads into the cache file. An
-/// empty `cacheFilepath` means no cache. Files are answered inside the call.
-void Text(const std::string& url, const std::filesystem::path& cacheFilepath, OnText callback);
-void Text(const std::string& url, OnText callback);
+/// Reads `url` if it is a local file, else the cache file, else downloads. An empty
+/// `cacheFilepath` means no cache. Only a download that `callback` finds sound is cached, and a
+/// cache file that it does not is removed, so that the next call downloads afresh; so is one that
+/// is empty or longer than a download may be, and then the text is downloaded at once. Files are
+/// answered inside the call.
+void Text(const std::string& url, const std::filesystem::path& cacheFilepath,
+          OnCachedText callback);
+void Text(const std::string& url, OnCachedText callback);
 void TextWithoutCache(const std::string& url, const OnText& callback);
 
-/// As `Text`, for a picture that the widget then shows. It is cached as a PNG.
+/// As `Text`, for a picture that the widget then shows. It is cached as a PNG, and a cache file
+/// that holds no picture is removed.
 void Texture(const std::string& url, const std::filesystem::path& cacheFilepath,
              Ref<TextureWidget> widgetTexture, const Callback<bool>& callback);
 void Texture(const std::string& url, Ref<TextureWidget> widgetTexture,

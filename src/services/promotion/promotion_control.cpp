@@ -42,13 +42,17 @@ constexpr const char* MARK_PREFIX = "_XP_";
 bool hasText = false;
 Infos infos;
 
-Infos Parse(const std::string& text) {
+/// None for a text that is no catalogue.
+std::optional<Infos> Parse(std::string_view text) {
     try {
         const JsonValue document = Json::Deserialize(text);
-        if (!document.As<JsonMap>()) throw FormatError("It is no JSON object");
+        const auto* catalogue = document.As<JsonMap>();
+        if (!catalogue) throw FormatError("It is no JSON object");
+        const std::vector<const JsonMap*> entries =
+            JsonLiteExtensions::GetDictionaryList(*catalogue, "p");
         Infos apps;
-        for (const auto& entry :
-             JsonLiteExtensions::GetDictionaryList(*document.As<JsonMap>(), "p")) {
+        apps.reserve(entries.size());
+        for (const JsonMap* entry : entries) {
             if (!entry) throw FormatError("An entry is null");
             PromotionInfo app = PromotionInfo::From(*entry);
             if (app.appBundleId != EngineUtil::GetApplicationID()) apps.push_back(std::move(app));
@@ -56,7 +60,7 @@ Infos Parse(const std::string& text) {
         return apps;
     } catch (const FormatError& error) {
         Log::Info("The promotion catalogue cannot be read: {}", error.what());
-        return {};
+        return std::nullopt;
     }
 }
 
@@ -107,10 +111,12 @@ void CheckData(const std::string& url, Callback<bool> callback) {
 void FetchData(const std::string& url, const std::filesystem::path& cacheFilepath,
                Callback<bool> callback) {
     RequestUtil::Text(url, cacheFilepath,
-                      [callback = std::move(callback)](const std::optional<std::string>& text) {
+                      [callback = std::move(callback)](std::optional<std::string_view> text) {
                           hasText = text && !text->empty();
-                          infos = hasText ? Parse(*text) : Infos();
+                          std::optional<Infos> apps = hasText ? Parse(*text) : std::nullopt;
+                          infos = apps ? std::move(*apps) : Infos();
                           callback(hasData());
+                          return apps.has_value();
                       });
 }
 

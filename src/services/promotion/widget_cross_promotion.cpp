@@ -145,7 +145,7 @@ void WidgetCrossPromotion::FetchClip(const Callback<bool>& onPlaying) {
         isWatingMedia_ = !isStored;
         onPlaying(isStored && visible_ && StartClip());
     };
-    RequestUtil::ByteFor(*this, data_->vidClip, std::nullopt, {this, onBytes});
+    RequestUtil::ByteFor(*this, data_->vidClip, std::nullopt, AnswerLimit::CLIP, {this, onBytes});
 }
 
 bool WidgetCrossPromotion::StartClip() {

@@ -12,8 +12,8 @@ std::optional<Image> DecodeImage(std::string_view bytes) {
     return image;
 }
 
-std::string EncodePng(const Image& image) {
-    return Host::current().display().EncodePng(image);
+std::string EncodePng(const Image& image, bool withAlpha) {
+    return Host::current().display().EncodePng(image, withAlpha);
 }
 
 bool SavePng(const Image& image, const std::filesystem::path& file) {
