@@ -32,6 +32,8 @@ public:
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
+    void Load(const std::filesystem::path& file) override { LoadEffect(file); }
+
     void Play(int channel, const std::filesystem::path& file, float volume) override {
         Stop(channel);
         SetVolume(channel, volume);

@@ -1,3 +1,9 @@
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "board/units/unit_kinds.h"
 #include "engine/draw/renderers/sorting_group.h"
 #include "engine/draw/renderers/sprite_renderer.h"
@@ -182,14 +188,34 @@ TEST_F(ModelTest, FindsAColumnToEnterUntilThereIsNone) {
     EXPECT_TRUE(model.CheckDead());
 }
 
-TEST_F(ModelTest, NeighborhoodsHoldOnlyBlocks) {
+TEST_F(ModelTest, NeighborhoodsHoldTheBlocksOfTheirShapeRowByRow) {
     for (int y = 0; y < 7; ++y) {
         for (int x = 0; x < 5; ++x) x == 2 && y == 2 ? PlaceCoin(x, y) : Place(x, y);
     }
     const UnitBase& middle = *model.GetUnit(2, 3);
-    for (const auto& [distance, count] : {std::pair{1, 3u}, {2, 11u}, {3, 25u}, {4, 34u}}) {
-        EXPECT_EQ(model.GetAroundUnit(middle, distance).size(), count) << distance;
+    using Shape = std::function<bool(int, int)>;
+    const std::pair<int, Shape> shapes[] = {
+        {1, [](int dx, int dy) { return std::abs(dx) + std::abs(dy) == 1; }},
+        {2, [](int dx, int dy) { return std::abs(dx) + std::abs(dy) <= 2; }},
+        {3, [](int dx, int dy) {
+             return std::max(std::abs(dx), std::abs(dy)) <= 2 ||
+                    (std::abs(dx) + std::abs(dy) == 3 && (dx == 0 || dy == 0));
+         }}};
+    for (const auto& [distance, isInShape] : shapes) {
+        std::vector<std::pair<int, int>> expected;
+        for (int y = 0; y < 7; ++y) {
+            for (int x = 0; x < 5; ++x) {
+                const bool isOwnOrCoin = x == 2 && (y == 3 || y == 2);
+                if (!isOwnOrCoin && isInShape(x - 2, y - 3)) expected.emplace_back(x, y);
+            }
+        }
+        std::vector<std::pair<int, int>> found;
+        for (const auto& unit : model.GetAroundUnit(middle, distance)) {
+            found.emplace_back(unit->x(), unit->y());
+        }
+        EXPECT_EQ(found, expected) << distance;
     }
+    EXPECT_EQ(model.GetAroundUnit(middle, 4).size(), 34u);
 }
 
 TEST_F(ModelTest, RenumbersActionsFromTheLatestAndDrawsTheTopUnitLast) {

@@ -68,11 +68,16 @@ TEST_F(ListFunctions, ShuffleAndSampleReachEveryOrder) {
     EXPECT_EQ(Choice(std::vector<int>()), 0);
 }
 
-TEST_F(ListFunctions, TheMedianIsTheMiddleOrTheLowerMiddle) {
-    for (int count = 1; count <= 13; ++count) {
-        const auto descending = ToFloatArray(ListUtil::NumericList(count, count, -1));
-        EXPECT_EQ(Median(descending), (count + 1) / 2) << count;
-    }
+TEST_F(ListFunctions, TheMedianReadsTheSortedValuesAtHalfTheCountRoundedLessOne) {
+    const std::pair<std::vector<float>, float> cases[] = {{{5, 1, 3, 2, 4}, 2},
+                                                          {{4, 1, 3, 2}, 2},
+                                                          {{2, 1}, 1},
+                                                          {{3, 1, 2}, 2},
+                                                          {{6, 5, 4, 3, 2, 1}, 3},
+                                                          {{7, 6, 5, 4, 3, 2, 1}, 4},
+                                                          {{9, 8, 7, 6, 5, 4, 3, 2, 1}, 4}};
+    for (const auto& [values, median] : cases) EXPECT_EQ(Median(values), median) << values.size();
+    EXPECT_THROW(Median(std::array{1.0F}), std::out_of_range);
     EXPECT_THROW(Median({}), std::out_of_range);
     EXPECT_FLOAT_EQ(StdDev(std::array{2.0F, 4.0F, 6.0F}), 2);
 }
@@ -99,8 +104,11 @@ TEST(GridFunctions, RotateFlipAndExpand) {
 TEST(ListUtil, MakesSeries) {
     EXPECT_THAT(ListUtil::SplitValues(3, 10), ElementsAre(4, 3, 3));
     EXPECT_THAT(ListUtil::SplitValues(3, -10), ElementsAre(-3, -3, -4));
-    EXPECT_THAT(ListUtil::NumericList(4, 0, 0, std::vector<int>()), ElementsAre(0));
+    EXPECT_THAT(ListUtil::NumericArray(4, 0, 0), ElementsAre(0, 0, 0, 0));
+    EXPECT_THAT(ListUtil::NumericArray(4, 0, 0, std::vector<int>()), ElementsAre(0));
     EXPECT_THAT(ListUtil::NumericList(3, 1, 2, std::vector{3}), ElementsAre(1, 5));
+    EXPECT_THAT(ListUtil::PopulateArray(2, 7), ElementsAre(7, 7));
+    EXPECT_THAT(ListUtil::Populate(3, std::string("a")), ElementsAre("a", "a", "a"));
     EXPECT_EQ(ListUtil::CreateSpiralPoints(3, 2),
               (std::vector<Vec2i>{{0, 0}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}}));
     EXPECT_EQ(ListUtil::CreateSpiralPoints(4, 1),

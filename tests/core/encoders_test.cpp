@@ -1,10 +1,12 @@
+#include <string>
+#include <tuple>
+
 #include "core/encoders/base85.h"
 #include "core/encoders/base91.h"
 #include "core/encoders/base_n.h"
 #include "core/encoders/power_of_two.h"
 #include "core/encoders/string_generator.h"
 #include "core/text/format_error.h"
-#include "engine/base/files.h"
 #include "support/engine_test.h"
 #include "support/random_bytes.h"
 
@@ -15,7 +17,6 @@ using namespace std::string_literals;
 using StringGenerator::GetAlphabet;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
-using EncodersAndPrograms = EngineTest;
 using StringGenerators = EngineTest;
 
 constexpr TextEncoding UTF8 = TextEncoding::Utf8;
@@ -73,28 +74,31 @@ TEST(Encoders, GiveThePublishedTexts) {
     ExpectPair(BaseBigN(DIGITS, 64, UTF8, true, false, true), "\x01\x00\x03"s, "00065539");
 }
 
-TEST_F(EncodersAndPrograms, AgreeWithBasenc) {
-    const Base32 base32;
-    const Base64 base64;
+TEST(Encoders, GiveTheStandardFormsOfShortAndLongTexts) {
     const Base64 url(std::string(Base64::DefaultAlphabet.substr(0, 62)) + "-_", '=', UTF8, true);
     const Base85 z85(
         "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ.-:+=^!/*?&<>()[]{}@%$#");
     const BaseN base16(HEX);
     const BaseBigN base2("01");
-    const std::pair<std::string, const Base*> cases[] = {
-        {"base32", &base32}, {"base64", &base64}, {"base64url", &url},
-        {"z85", &z85},       {"base16", &base16}, {"base2msbf", &base2}};
-
-    const std::string file = dataFolder.path() / "bytes";
-    Random random(1);
-    for (const int size : {996, 1000, 1004, 1008}) {
-        const std::string bytes = std::string(4, '\0') + RandomBytes(random, size);
-        WriteFileWhole(file, bytes);
-        for (const auto& [name, encoder] : cases) {
-            const auto basenc = host.device().RunProgram("basenc", {"--" + name, "-w0", file});
-            ExpectPair(*encoder, bytes, basenc.output);
-        }
-    }
+    const auto times = [](int count, const std::string& text) {
+        std::string repeated;
+        for (int i = 0; i < count; ++i) repeated += text;
+        return repeated;
+    };
+    const std::tuple<const Base*, std::string, std::string> cases[] = {
+        {&url, "\xFB\xFF", "-_8="},
+        {&url, times(334, "\xFB\xFF\xBF"), times(334, "-_-_")},
+        {&z85, "\x86\x4F\xD2\x6F\xB5\x59\xF7\x5B", "HelloWorld"},
+        {&z85, "\0\0\0\0"s + times(125, "\x86\x4F\xD2\x6F\xB5\x59\xF7\x5B"),
+         "00000" + times(125, "HelloWorld")},
+        {&base16, "foobar", "666F6F626172"},
+        {&base16, "\0\0"s + times(1000, "\xAB"), "0000" + times(1000, "AB")},
+        {&base2,
+         "\x05"
+         "A",
+         "0000010101000001"},
+        {&base2, "\0\0"s + times(1000, "\x0F"), times(16, "0") + times(1000, "00001111")}};
+    for (const auto& [encoder, bytes, text] : cases) ExpectPair(*encoder, bytes, text);
 }
 
 TEST(Encoders, RoundTripEveryLengthSeriallyAndInParallel) {

@@ -96,13 +96,23 @@ TEST_F(Tags, NoneIsValidWithoutTheAsset) {
     EXPECT_FALSE(TagData::IsDefaultEngineTag("Root") || TagData::IsDefaultEngineTag("untagged"));
 }
 
-TEST(EditorMarkers, KeepTheDefaultsOfWhatIsNotGiven) {
+TEST(EditorMarkers, AButtonKeepsTheZeroValueOfWhatIsNotGiven) {
     using Expose = ExposeMethodInEditorAttribute;
-    const Expose button("Cook", Expose::Spacing::After);
-    EXPECT_TRUE(button.mode == Expose::Mode::AlwaysEnabled &&
-                button.spacing == Expose::Spacing::After);
-    EXPECT_TRUE(ReorderableAttribute{"Dishes"}.isZeroIndex);
-    EXPECT_FALSE(PolygonColliderOptimizer().coll);
+    using enum Expose::Mode;
+    using enum Expose::Spacing;
+    const std::tuple<Expose, std::string, Expose::Mode, Expose::Spacing> cases[] = {
+        {Expose(), "", AlwaysEnabled, None},
+        {Expose("Cook"), "Cook", AlwaysEnabled, None},
+        {Expose(EnabledInPlayMode), "", EnabledInPlayMode, None},
+        {Expose(After), "", AlwaysEnabled, After},
+        {Expose("Cook", DisabledInPlayMode), "Cook", DisabledInPlayMode, None},
+        {Expose("Cook", Before), "Cook", AlwaysEnabled, Before},
+        {Expose("Cook", EnabledInPlayMode, After), "Cook", EnabledInPlayMode, After}};
+    for (const auto& [button, name, mode, spacing] : cases) {
+        EXPECT_EQ(button.name, name);
+        EXPECT_EQ(button.mode, mode) << name;
+        EXPECT_EQ(button.spacing, spacing) << name;
+    }
 }
 
 }  // namespace

@@ -39,12 +39,16 @@ TEST_F(RelayTest, HoldsADuplicateOnlyWhenAsked) {
 }
 
 TEST_F(RelayTest, ABindingThatComesBackIsTheNewest) {
-    auto binding = relay.BindListener(Says('A'));
-    relay.AddListener(Says('B'));
-    EXPECT_FALSE(binding->Enable(true));
-    EXPECT_TRUE(binding->Enable(false));
+    IRelayLink<>& link = relay.link();
+    EXPECT_EQ(&link, &relay.link());
+    auto bound = link.BindListener(Says('A'));
+    IRelayBinding& binding = *bound;
+    link.AddListener(Says('B'));
+    EXPECT_EQ(binding.listenerCount(), 2);
+    EXPECT_FALSE(binding.Enable(true));
+    EXPECT_TRUE(binding.Enable(false));
     relay.Dispatch();
-    EXPECT_TRUE(binding->Enable(true));
+    EXPECT_TRUE(binding.Enable(true));
     relay.Dispatch();
     EXPECT_EQ(heard, "BAB");
 }
@@ -96,7 +100,8 @@ TEST_F(EventBusTest, ReachesOnlyTheMatchingTypeTagAndKind) {
     EventBus::Dispatch(Door::Opened);
     EventBus::Dispatch(Door::Opened, 'p');
     EventBus::Dispatch("back", Door::Opened, {});
-    EXPECT_EQ(heard, "AApB");
+    EventBus::Dispatch("back", Door::Opened);
+    EXPECT_EQ(heard, "AApBB");
     EXPECT_THAT(log.TakeWarnings(), testing::IsEmpty());
 
     EventBus::Dispatch(7);

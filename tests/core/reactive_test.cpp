@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "core/reactive/time_observable.h"
 #include "core/reactive/widget_extensions.h"
 #include "core/tasks/async_task_extension.h"
@@ -126,18 +128,18 @@ protected:
         const auto onEnded = [this, name](RoutineStatus) { heard += name + " "; };
         RoutineHandle(std::move(routine), owner, onEnded).Start();
     }
-    Action Stamp() {
-        return [this] { heard += fmt::format("{}:", Time::frame()); };
+    Action Stamp(const std::string& name) {
+        return [this, name] { heard += fmt::format("{}:{} ", Time::frame(), name); };
     }
 
     SceneObject& owner = SceneObject::Create("owner");
     std::string heard;
 };
 
-TEST_F(Delays, EndInTheRightFrameAndAtTheRightStep) {
-    Start(RxUtil::DelayCall(0.05F, Stamp()), "seconds");
-    Start(RxUtil::DelayFrameCall(3, Stamp()), "frames");
-    Start(RxUtil::DelayFrameCall(0, Stamp()), "now");
+TEST_F(Delays, StartAtOnceAndEndInTheRightFrameAndAtTheRightStep) {
+    std::ignore = RxUtil::DelayCall(0.05F, Stamp("seconds"));
+    std::ignore = RxUtil::DelayFrameCall(3, Stamp("frames"));
+    std::ignore = RxUtil::DelayFrameCall(0, Stamp("now"));
     Start(RxUtil::DelaySkippable(1000, [] { return Time::frame() == 2; }), "skipped");
     Start(RxUtil::DelaySkippable(100, [] { return false; }), "waited");
     RunFrames(5);
@@ -156,7 +158,7 @@ Routine AskWithBothLogs(int* answer) {
     *answer = co_await logged;
 }
 
-TEST_F(Delays, LoggedRoutinesKeepTheirResultAndOnlyFinishOnSuccess) {
+TEST_F(Delays, LoggedRoutinesStartAtOnceKeepTheirResultAndOnlyFinishOnSuccess) {
     TimeSpan took{};
     OnStartLog().Add([this](const std::string& message) { heard += "+" + message; });
     OnStartTimeLog().Add([this](const std::string& message) { heard += "*" + message; });
@@ -165,10 +167,11 @@ TEST_F(Delays, LoggedRoutinesKeepTheirResultAndOnlyFinishOnSuccess) {
 
     int answer = 0;
     Start(AskWithBothLogs(&answer), "");
-    Start(WithTimeLog(RxUtil::DelayCall(0.5F, [] { throw std::runtime_error("burnt"); }), "bad"),
-          "");
+    std::ignore =
+        WithTimeLog(RxUtil::DelayCall(0.5F, [] { throw std::runtime_error("burnt"); }), "bad");
+    EXPECT_EQ(heard, "*inner+outer*bad");
     RunFrames(61);
-    EXPECT_EQ(heard, "+outer*inner*bad -outer ");
+    EXPECT_EQ(heard, "*inner+outer*bad-outer ");
     EXPECT_EQ(answer, 42);
     EXPECT_NEAR(std::chrono::duration<double>(took).count(), 1, 0.02);
     EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("burnt")));

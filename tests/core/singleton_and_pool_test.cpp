@@ -1,6 +1,7 @@
 #include "core/pools/object_pool.h"
 #include "core/singletons/singleton_class.h"
 #include "core/singletons/singleton_so.h"
+#include "engine/audio/audio_source.h"
 #include "engine/base/resources.h"
 #include "engine/scene/scenes.h"
 #include "support/engine_test.h"
@@ -74,10 +75,13 @@ TEST_F(ObjectPoolTest, ReusesTheCopyThatWaitedLongest) {
     ObjectPool::CreatePool(crate, 10);
     SceneObject& shelf = SceneObject::Create("shelf");
     SceneObject& pooled = ObjectPool::Spawn(crate, &shelf, {1, 2, 3});
-    SceneObject& fresh = ObjectPool::Spawn(crate);
+    SceneObject& fresh = ObjectPool::Spawn(crate, {4, 5, 6}, Vec3(0, 90, 0));
     EXPECT_TRUE(pooled.activeInScene());
     EXPECT_EQ(pooled.parent(), &shelf);
     EXPECT_EQ(pooled.transform().localPosition(), Vec3(1, 2, 3));
+    EXPECT_EQ(fresh.parent(), nullptr);
+    EXPECT_EQ(fresh.transform().localPosition(), Vec3(4, 5, 6));
+    EXPECT_NEAR(fresh.transform().localEulerAngles().y, 90, 1e-3);
     EXPECT_EQ(ObjectPool::CountSpawned(crate), 2);
 
     for (SceneObject* copy : {&fresh, &pooled, &fresh}) ObjectPool::Recycle(*copy);
@@ -134,8 +138,23 @@ TEST_F(ObjectPoolTest, OnlyUnloadingAPoolLetsGoOfWhatItsCopiesHeld) {
     EXPECT_EQ(loads, 2);
 }
 
-TEST_F(ObjectPoolTest, ClearingAPoolDestroysItsLiveCopiesToo) {
-    const Ref<Component> live = CreateObjectPoolInstance<Component>(crate, 2).Spawn();
+TEST_F(ObjectPoolTest, ASoundPoolReadsItsCopiesSoundsAhead) {
+    const Template bell{"Bell",
+                        [](SceneObject& root) { root.Add<AudioSource>().clip = "SFX_get_coin"; }};
+    ObjectPool::CreatePool_Sound(bell, 2);
+    ObjectPool::CreatePool_Sound(crate, 1);
+    EXPECT_THAT(host.audio().loaded, testing::ElementsAre("SFX_get_coin", "SFX_get_coin"));
+    EXPECT_THAT(host.audio().played, testing::IsEmpty());
+}
+
+TEST_F(ObjectPoolTest, AnInstanceKnowsItsCopiesComponentsAndClearingThePoolDestroysLiveOnes) {
+    ObjectPoolInstance<Component> crates = CreateObjectPoolInstance<Component>(crate, 2);
+    ASSERT_EQ(crates.components().size(), 2);
+    const Ref<Component> live = crates.Spawn();
+    EXPECT_EQ(live.get(), crates.components()[0].second.get());
+    EXPECT_EQ(crates.Spawn(Vec3(0)), crates.components()[1].second.get());
+    EXPECT_NE(crates.Spawn(), nullptr);
+    EXPECT_EQ(crates.components().size(), 3);
     ASSERT_TRUE(live);
     ObjectPool::ClearPool(crate, true);
     EXPECT_FALSE(live);

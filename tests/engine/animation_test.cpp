@@ -1,5 +1,7 @@
 #include "engine/animation/animation.h"
 
+#include <functional>
+
 #include "engine/animation/animator.h"
 #include "support/engine_test.h"
 
@@ -9,9 +11,11 @@ namespace {
 struct EventLog : Component, IAnimationEvents {
     void OnAnimationEvent(const std::string& eventName, const AnimationClip&) override {
         heard += eventName;
+        if (then) then();
     }
 
     std::string heard;
+    std::function<void()> then;
 };
 
 AnimationClip Slide(const std::string& name, WrapMode mode, float to = 10) {
@@ -36,19 +40,22 @@ TEST_F(AnimationTest, WrapModesDecidePoseEventsAndEnds) {
         bool isPlaying;
         std::string heard;
     };
+    // "|" follows an event that is heard once the clip has stopped.
     const Case cases[] = {{WrapMode::Once, 1, 10, false, "abc|"},
                           {WrapMode::Once, -1, 0, false, "cba|"},
-                          {WrapMode::ClampForever, 1, 10, true, "ab|c"},
-                          {WrapMode::Loop, 1, 2.5F, true, "ab|ac"},
-                          {WrapMode::PingPong, 1, 7.5F, true, "ab|c"}};
+                          {WrapMode::ClampForever, 1, 10, true, "abc"},
+                          {WrapMode::Loop, 1, 2.5F, true, "abac"},
+                          {WrapMode::PingPong, 1, 7.5F, true, "abc"}};
     for (const Case& each : cases) {
         SCOPED_TRACE(each.heard);
         anim.AddClip(Slide("slide", each.mode).Event(0, "a").Event(0.5F, "b").Event(1, "c"));
         ClipState& state = *anim.FindState("slide");
         state.speed = each.speed;
         state.time = each.speed < 0 ? 1 : 0;
-        state.endMarker = [this] { events.heard += "|"; };
         events.heard.clear();
+        events.then = [this] {
+            if (!anim.isPlaying()) events.heard += "|";
+        };
         anim.Play();
         // Steps of 1/16 s are exact, and so land right on the events.
         for (int frame = 0; frame < 20; ++frame) engine.RunFrame(1.0 / 16);
@@ -86,8 +93,8 @@ TEST_F(AnimationTest, CrossFadeMixesAndThenStopsTheOldClip) {
 }
 
 TEST_F(AnimationTest, AutomaticPlayRestartsWithEachActivationAndMayDestroyItsObject) {
-    anim.AddClip(Slide("slide", WrapMode::Once)).playAutomatically = true;
-    anim.FindState("slide")->endMarker = [this] { root.DestroyNow(); };
+    anim.AddClip(Slide("slide", WrapMode::Once).Event(1, "end")).playAutomatically = true;
+    events.then = [this] { root.DestroyNow(); };
     const Ref<SceneObject> handle = root;
     for (int round = 0; round < 3; ++round) {
         root.SetActive(false);

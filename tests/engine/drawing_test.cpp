@@ -182,12 +182,45 @@ TEST_F(DrawingTest, DamagedAtlasesAreRefused) {
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("missing.atlas")));
 }
 
+/// A JPEG file of 3 x 2 pixels of #336699.
+constexpr std::string_view SMALL_JPEG_HEX =
+    "ffd8ffe000104a46494600010100000100010000ffdb004300030202030202030303030403030405080505040405"
+    "0a070706080c0a0c0c0b0a0b0b0d0e12100d0e110e0b0b1016101113141515150c0f171816141812141514ffdb00"
+    "430103040405040509050509140d0b0d141414141414141414141414141414141414141414141414141414141414"
+    "1414141414141414141414141414141414141414ffc00011080002000303012200021101031101ffc4001f000001"
+    "0501010101010100000000000000000102030405060708090a0bffc400b510000201030302040305050404000001"
+    "7d01020300041105122131410613516107227114328191a1082342b1c11552d1f02433627282090a161718191a25"
+    "262728292a3435363738393a434445464748494a535455565758595a636465666768696a737475767778797a8384"
+    "85868788898a92939495969798999aa2a3a4a5a6a7a8a9aab2b3b4b5b6b7b8b9bac2c3c4c5c6c7c8c9cad2d3d4d5"
+    "d6d7d8d9dae1e2e3e4e5e6e7e8e9eaf1f2f3f4f5f6f7f8f9faffc4001f0100030101010101010101010000000000"
+    "000102030405060708090a0bffc400b5110002010204040304070504040001027700010203110405213106124151"
+    "0761711322328108144291a1b1c109233352f0156272d10a162434e125f11718191a262728292a35363738393a43"
+    "4445464748494a535455565758595a636465666768696a737475767778797a82838485868788898a929394959697"
+    "98999aa2a3a4a5a6a7a8a9aab2b3b4b5b6b7b8b9bac2c3c4c5c6c7c8c9cad2d3d4d5d6d7d8d9dae2e3e4e5e6e7e8"
+    "e9eaf2f3f4f5f6f7f8f9faffda000c03010002110311003f00f22a28a2bf5b3f2f3fffd9";
+
+std::string FromHex(std::string_view hex) {
+    std::string bytes;
+    for (std::size_t at = 0; at + 1 < hex.size(); at += 2)
+        bytes += char(std::stoi(std::string(hex.substr(at, 2)), nullptr, 16));
+    return bytes;
+}
+
 TEST_F(DrawingTest, PicturesSurviveEncodingAndBadBytesAreNoPicture) {
     Image image({3, 2}, {10, 20, 30, 40});
     image.At(2, 0) = RED;
     const std::string png = EncodePng(image);
     EXPECT_EQ(DecodeImage(png), image);
-    for (const std::string& bad : {std::string(), std::string("text"), png.substr(0, 40)})
+    const std::string jpeg = FromHex(SMALL_JPEG_HEX);
+    ASSERT_EQ(DecodeImage(jpeg).value().size, Vec2i(3, 2));
+    EXPECT_NEAR(DecodeImage(jpeg)->At(1, 1).b, 153, 4);
+    EXPECT_EQ(DecodeImage(EncodePng(Image({4096, 1}))).value().size, Vec2i(4096, 1));
+
+    // A small file that declares a huge picture is refused before its pixels are read.
+    std::string wideJpeg = jpeg;
+    wideJpeg.replace(jpeg.find("\xFF\xC0") + 7, 2, "\x13\x88");
+    for (const std::string& bad : {std::string(), std::string("text"), png.substr(0, 40),
+                                   EncodePng(Image({4097, 1})), wideJpeg, jpeg.substr(0, 100)})
         EXPECT_FALSE(DecodeImage(bad));
     EXPECT_FALSE(SavePng(image, dataFolder.path()));
     EXPECT_FALSE(SavePng(Image(), dataFolder.path() / "empty.png"));

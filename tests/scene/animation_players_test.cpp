@@ -52,17 +52,28 @@ protected:
     std::string calls;
 };
 
-TEST_F(AnimationPlayersTest, OthersPlayingTheSameClipNeverTakeAListenersEnd) {
+TEST_F(AnimationPlayersTest, EveryListenerOfAClipSharesItsEndMarker) {
+    AnimationEndListener& other = NewListener();
     listener.Play(Note("mine "));
+    other.Play(Note("theirs "));
+    RunFrames(60);
+    EXPECT_EQ(calls, "mine theirs ");
+
+    listener.Play(Note("lost "));
     RunFrames(10);
-    NewListener().Play();
-    NewListener().Stop();
-    NewListener().object().DestroyNow();
-    NewListener().Play(Note("theirs"));
-    RunFrames(50);
-    EXPECT_EQ(calls, "mine ");
+    other.Play();
+    RunFrames(55);
+    EXPECT_EQ(calls, "mine theirs ");
+
+    listener.Play(Note("back "));
     RunFrames(10);
-    EXPECT_EQ(calls, "mine theirs");
+    other.Stop();
+    RunFrames(10);
+    NewListener().Play(Note("third"));
+    RunFrames(45);
+    EXPECT_EQ(calls, "mine theirs back ");
+    RunFrames(20);
+    EXPECT_EQ(calls, "mine theirs back third");
 }
 
 TEST_F(AnimationPlayersTest, ALaterStartCancelsADelayedOneAndStopCancelsEverything) {
@@ -148,10 +159,16 @@ TEST_F(AnimationPlayersTest, RandomPlayGoesThereAndBackAndThenPauses) {
     EXPECT_EQ(player->anim->FindState("swing")->wrapMode, WrapMode::PingPong);
 }
 
-TEST_F(AnimationPlayersTest, SequenceReportsItsLongestItemOnceAndCanBeStopped) {
-    auto& sequence = SceneObject::Create("sequence").Add<AnimationSequence>();
+TEST_F(AnimationPlayersTest, SequenceHearsItsLongestItemOnceAndOnlyOnThatItemsObject) {
+    auto& elsewhere = SceneObject::Create("elsewhere").Add<AnimationSequence>();
+    elsewhere.autoPlay = false;
+    elsewhere.items = {{NewPlayer(first)}};
+    elsewhere.Play(Note("unheard "));
+
+    Animation& longest = NewPlayer(second);
+    auto& sequence = longest.object().Add<AnimationSequence>();
     sequence.autoPlay = false;
-    sequence.items = {{NewPlayer(second)}, {NewPlayer(second), 0.7F}, {NewPlayer(first), 0.1F}};
+    sequence.items = {{NewPlayer(second)}, {longest, 0.7F}, {NewPlayer(first), 0.1F}};
     sequence.Play(Note("stopped"));
     RunFrames(2);
     sequence.Stop();

@@ -89,8 +89,10 @@ TEST(DominantColorsTest, TheThresholdsDecideWhichColorsCount) {
     EXPECT_THAT(*GetColors32FromImage(texture, 1, 10, 5, 100), ElementsAre(RED));
     EXPECT_THAT(*GetColors32FromImage(texture, 9, 60, 5, 100), ElementsAre(RED, GREEN));
     EXPECT_THAT(*GetColors32FromImage(texture, 9, 10, 5, 5), ElementsAre(RED, GREEN));
+    EXPECT_THAT(*first, ElementsAre(RED, GREEN));
     EXPECT_THAT(*GetHexColorsFromImage(texture, 9, 10, 0, 0),
                 ElementsAre("#FF0000", "#00FF00", "#0000FF", "#FA0000"));
+    EXPECT_EQ(GetColors32FromImage(texture, 9, 10, 5, 100), first);
     EXPECT_THAT(*first, ElementsAre(RED, GREEN, BLUE));
     EXPECT_THAT(*GetColors32FromImage(Strip({{BLUE, 2}, {RED, 2}}), 9, 10, 5, 100),
                 ElementsAre(BLUE, RED));

@@ -62,10 +62,12 @@ TEST(Vectors, YawsSnapWithHalvesGoingToTheEvenQuarter) {
         V3::SafeEquals(V3::LookRotationY({0, 3, 0}, {5, 6, 7}, {1, 0, 0}), Vec3(5, 270, 7)));
 }
 
-TEST(Rotations, EqualTheirNegationButNotTheirMirrorImage) {
+TEST(Rotations, EqualTheirNegationAndMirrorImageByMagnitudesOnly) {
     EXPECT_TRUE(Rotations::SafeEquals(Yaw(90), -Yaw(90)));
     EXPECT_FALSE(Rotations::SafeEquals(Yaw(90), -Yaw(90), 0.001f, false));
-    EXPECT_FALSE(Rotations::SafeEquals(Yaw(90), Yaw(-90)));
+    EXPECT_TRUE(Rotations::SafeEquals(Yaw(90), Yaw(-90)));
+    EXPECT_FALSE(Rotations::SafeEquals(Yaw(90), Yaw(-90), 0.001f, false));
+    EXPECT_FALSE(Rotations::SafeEquals(Yaw(90), Yaw(80)));
     EXPECT_TRUE(Rotations::SafeEquals(Rotations::To90(Yaw(100)), Yaw(90)));
     EXPECT_TRUE(Rotations::SafeEquals(
         Rotations::ToQuaternion(RotationFromEuler({10, 20, 0}), COORDINATE_SYSTEM::toTarvo),

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "engine/base/random.h"
 #include "engine/draw/renderers/line_renderer.h"
 #include "scene/geometry/geom_util.h"
@@ -85,10 +87,16 @@ TEST_F(WaypointsTest, TheLoopTypeDecidesWhatHappensAtTheEnd) {
     auto& pingPong = Send(path, LoopType::PingPong);
     Ref<WaypointsMover> fleeting = Send(path, LoopType::Once);
     fleeting->destroyWhenFinished = true;
+    std::optional<Vec3> finishedAt;
+    once.onFinished().AddListener([&](WaypointsMover& sender) {
+        finishedAt = sender.isRunning() ? Vec3(-1) : sender.transform().position();
+    });
     RunSeconds(3);
     EXPECT_THAT(once, IsAt(2, 1));
     RunSeconds(2);
     EXPECT_THAT(once, IsAt(2, 2));
+    EXPECT_EQ(finishedAt, Vec3(2, 2, 0));
+    EXPECT_NE(once.transform().position(), Vec3(2, 2, 0));
     EXPECT_THAT(loop, IsAt(1, 0));
     EXPECT_THAT(pingPong, IsAt(2, 1));
     RunSeconds(3.5);

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numeric>
 
+#include "engine/math/rounding.h"
+
 namespace Tarvo::ListExtension {
 
 float Mean(std::span<const float> values) {
@@ -10,11 +12,12 @@ float Mean(std::span<const float> values) {
 }
 
 float Median(std::span<const float> values) {
-    if (values.empty()) throw std::out_of_range("An empty list has no median");
+    const int index = RoundToInt(static_cast<float>(values.size()) * 0.5F) - 1;
+    if (index < 0) throw std::out_of_range("A median needs two values or more");
     std::vector<float> sorted(values.begin(), values.end());
-    const auto middle = sorted.begin() + (std::ssize(sorted) - 1) / 2;
-    std::ranges::nth_element(sorted, middle);
-    return *middle;
+    const auto chosen = sorted.begin() + index;
+    std::ranges::nth_element(sorted, chosen);
+    return *chosen;
 }
 
 float Variance(std::span<const float> values, float mean) {

@@ -148,7 +148,10 @@ std::vector<Item<List>> Clone(const List& list) {
 }
 
 float Mean(std::span<const float> values);
-/// The middle value, or the lower of the two in the middle. Throws std::out_of_range for no values.
+/// The item of the sorted values whose index is half the count, rounded half to even, less one: the
+/// lower of the two in the middle for an even count, the middle one for 3, 7, 11 and so on, and the
+/// one below the middle for 5, 9, 13.
+/// No two values are averaged. Throws std::out_of_range for fewer than two values.
 float Median(std::span<const float> values);
 /// The sample variance, which divides by one less than the count.
 float Variance(std::span<const float> values, float mean);

@@ -13,8 +13,8 @@ std::vector<int> SplitValues(int length, int value) {
     return parts;
 }
 
-std::vector<int> NumericList(int length, int start, int step,
-                             const std::optional<std::vector<int>>& except) {
+std::vector<int> NumericArray(int length, int start, int step,
+                              const std::optional<std::vector<int>>& except) {
     std::unordered_set<int> leftOut;
     if (except) leftOut.insert(except->begin(), except->end());
     std::vector<int> numbers;
@@ -23,6 +23,11 @@ std::vector<int> NumericList(int length, int start, int step,
         if (!except || leftOut.insert(number).second) numbers.push_back(number);
     }
     return numbers;
+}
+
+std::vector<int> NumericList(int length, int start, int step,
+                             const std::optional<std::vector<int>>& except) {
+    return NumericArray(length, start, step, except);
 }
 
 std::vector<Vec2i> CreateSpiralPoints(int w, int h) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <concepts>
 #include <map>
 #include <string>
 #include <typeindex>
@@ -115,8 +116,21 @@ void Dispatch(const std::string& tag, const T& action, const std::any& param) {
     EventBusInternal::instance().Dispatch(tag, action, param);
 }
 
+/// Under the tag that leads, without a parameter.
 template <class T>
-void Dispatch(const T& action, const std::any& param = {}) {
+void Dispatch(const std::string& tag, const T& action) {
+    Dispatch(tag, action, {});
+}
+
+template <class T>
+void Dispatch(const T& action) {
+    Dispatch(EventBusInternal::DefaultTag, action, {});
+}
+
+/// A text that leads is the tag of the form above, never an event with a parameter.
+template <class T>
+requires(!std::convertible_to<const T&, std::string>) void Dispatch(const T& action,
+                                                                    const std::any& param) {
     Dispatch(EventBusInternal::DefaultTag, action, param);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/audio_source.h"
 #include "engine/base/resources.h"
 
 namespace Tarvo {
@@ -16,6 +17,15 @@ void ObjectPool::CreatePool(const Template& source, int initialPoolSize) {
             source.Instantiate(nullptr, [](SceneObject& root) { root.SetActive(false); });
         copy.SetParent(&self.object());
         self.FindPool(source)->ready.emplace_back(copy);
+    }
+}
+
+void ObjectPool::CreatePool_Sound(const Template& source, int initialPoolSize) {
+    CreatePool(source, initialPoolSize);
+    for (const Ref<SceneObject>& copy : GetPooled(source)) {
+        if (const AudioSource* audio = copy ? copy->Get<AudioSource>() : nullptr) {
+            audio->LoadAudioData();
+        }
     }
 }
 
@@ -44,6 +54,14 @@ SceneObject& ObjectPool::Spawn(const Template& source, SceneObject* parent, Vec3
 SceneObject& ObjectPool::Spawn(const Template& source, SceneObject* parent, Vec3 position,
                                Vec3 eulerAngles) {
     return Spawn(source, parent, position, RotationFromEuler(eulerAngles));
+}
+
+SceneObject& ObjectPool::Spawn(const Template& source, Vec3 position, Quat rotation) {
+    return Spawn(source, nullptr, position, rotation);
+}
+
+SceneObject& ObjectPool::Spawn(const Template& source, Vec3 position, Vec3 eulerAngles) {
+    return Spawn(source, nullptr, position, eulerAngles);
 }
 
 void ObjectPool::Recycle(SceneObject& copy) {

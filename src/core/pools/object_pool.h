@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "core/singletons/singleton_mb.h"
@@ -24,6 +25,8 @@ public:
 
     /// Does nothing for an empty template or one that has a pool.
     static void CreatePool(const Template& source, int initialPoolSize = 0);
+    /// As CreatePool, and then reads the sound of each pooled copy's audio source ahead.
+    static void CreatePool_Sound(const Template& source, int initialPoolSize);
     static void CreateStartupPools();
 
     /// The copy that has waited longest, or a new one, placed in the parent's space. A template
@@ -32,6 +35,9 @@ public:
                               Vec3 position = Vec3(0), Quat rotation = Quat());
     static SceneObject& Spawn(const Template& source, SceneObject* parent, Vec3 position,
                               Vec3 eulerAngles);
+    /// In the scene's root.
+    static SceneObject& Spawn(const Template& source, Vec3 position, Quat rotation = Quat());
+    static SceneObject& Spawn(const Template& source, Vec3 position, Vec3 eulerAngles);
 
     /// Returns a spawned copy to its pool; any other object is only deactivated.
     static void Recycle(SceneObject& copy);
@@ -83,20 +89,39 @@ private:
 /// The pool's operations under the name by which its callers know them.
 using ObjectPoolExtensions = ObjectPool;
 
-/// Spawns copies of one template and hands out their `T` component.
+/// Spawns copies of one template and hands out their `T` component, which it looks up once a copy.
 template <class T>
 class ObjectPoolInstance {
 public:
-    explicit ObjectPoolInstance(Template source) : source_(std::move(source)) {}
+    using Components = std::vector<std::pair<Ref<SceneObject>, Ref<T>>>;
+
+    /// Knows the components of the copies that wait in the template's pool.
+    explicit ObjectPoolInstance(Template source) : source_(std::move(source)) {
+        for (const Ref<SceneObject>& copy : ObjectPool::GetPooled(source_)) {
+            if (copy) components_.emplace_back(copy, copy->template Get<T>());
+        }
+    }
 
     /// Takes the placement arguments of `ObjectPool::Spawn`.
     template <class... Placement>
-    T* Spawn(Placement... placement) const {
-        return ObjectPool::Spawn(source_, placement...).template Get<T>();
+    T* Spawn(Placement... placement) {
+        return ComponentOf(ObjectPool::Spawn(source_, placement...));
     }
 
+    /// The copies met so far with their components; a destroyed copy's entry reads as empty.
+    const Components& components() const { return components_; }
+
 private:
+    T* ComponentOf(SceneObject& copy) {
+        const auto known = std::ranges::find(components_, &copy,
+                                             [](const auto& entry) { return entry.first.get(); });
+        if (known != components_.end()) return known->second.get();
+        std::erase_if(components_, [](const auto& entry) { return !entry.first; });
+        return components_.emplace_back(copy, copy.template Get<T>()).second.get();
+    }
+
     Template source_;
+    Components components_;
 };
 
 template <class T>

@@ -4,12 +4,14 @@
 #include <type_traits>
 
 #include "core/messaging/multicast.h"
+#include "core/tasks/started_routine.h"
 #include "core/time/date_time.h"
 #include "engine/engine.h"
 #include "engine/routine/routine.h"
 
 /// Wraps a routine so that the engine's listeners hear when it starts and finishes. The wrapper
-/// has the routine's result or its error; one that fails is never heard to finish.
+/// starts inside the call and runs to its end whether or not it is awaited; it has the routine's
+/// result or its error, and one that fails is never heard to finish.
 namespace Tarvo::AsyncTaskExtension {
 
 struct Listeners {
@@ -34,8 +36,8 @@ inline Multicast<const std::string&, TimeSpan>& OnFinishTimeLog() {
 
 namespace Detail {
 
-template <class T>
-RoutineOf<T> ThenCall(RoutineOf<T> task, Action onFinished) {
+template <class T, class Finish>
+RoutineOf<T> ThenCall(RoutineOf<T> task, Finish onFinished) {
     if constexpr (std::is_void_v<T>) {
         co_await task;
         onFinished();
@@ -46,24 +48,32 @@ RoutineOf<T> ThenCall(RoutineOf<T> task, Action onFinished) {
     }
 }
 
+template <class T>
+RoutineOf<T> Logged(RoutineOf<T> task, std::string message) {
+    OnStartLog()(message);
+    co_return co_await ThenCall(std::move(task), [&message] { OnFinishLog()(message); });
+}
+
+template <class T>
+RoutineOf<T> TimeLogged(RoutineOf<T> task, std::string message) {
+    const DateTime start = DateTime::UtcNow();
+    OnStartTimeLog()(message);
+    co_return co_await ThenCall(std::move(task), [&message, &start] {
+        OnFinishTimeLog()(message, DateTime::UtcNow() - start);
+    });
+}
+
 }  // namespace Detail
 
 template <class T>
 RoutineOf<T> WithLog(RoutineOf<T> task, std::string message) {
-    OnStartLog()(message);
-    RoutineOf<T> logged = Detail::ThenCall(std::move(task), [message] { OnFinishLog()(message); });
-    co_return co_await logged;
+    return StartAtOnce(Detail::Logged(std::move(task), std::move(message)));
 }
 
 /// The time is that of the calendar clock.
 template <class T>
 RoutineOf<T> WithTimeLog(RoutineOf<T> task, std::string message) {
-    const DateTime start = DateTime::UtcNow();
-    OnStartTimeLog()(message);
-    RoutineOf<T> logged = Detail::ThenCall(std::move(task), [message, start] {
-        OnFinishTimeLog()(message, DateTime::UtcNow() - start);
-    });
-    co_return co_await logged;
+    return StartAtOnce(Detail::TimeLogged(std::move(task), std::move(message)));
 }
 
 }  // namespace Tarvo::AsyncTaskExtension

@@ -5,8 +5,8 @@
 #include "engine/base/callback.h"
 #include "engine/routine/routine.h"
 
-/// Delays in scaled time and in frames. Like every routine, each begins when it is started or
-/// awaited.
+/// Delays in scaled time and in frames. Each begins inside the call and runs to its end whether or
+/// not the routine returned is awaited.
 namespace Tarvo::RxUtil {
 
 /// Calls `func` at the end of the frame in which the delay, in whole milliseconds, runs out.

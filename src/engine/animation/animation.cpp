@@ -112,15 +112,13 @@ void Animation::Advance(ClipState& state, float seconds) {
 void Animation::Report(ClipState& state) {
     if (!state.unreported_) return;
     const ClipPtr played = state.clip_;
-    const ClipStep step{*played, state.wrapMode, state.unreported_->first,
-                        state.unreported_->second};
+    const auto [from, to] = *std::exchange(state.unreported_, std::nullopt);
+    const ClipStep step{*played, state.wrapMode, from, to};
+    // A clip that plays once has stopped in its last pose before the events at its end are heard,
+    // so that their listeners may start it again.
+    const bool isOnce = state.wrapMode == WrapMode::Default || state.wrapMode == WrapMode::Once;
+    if (isOnce && step.EndsPass()) state.Stop();
     step.SendEvents(object());
-
-    // An event's listener may have stopped or restarted the clip.
-    const bool isUndisturbed = std::exchange(state.unreported_, std::nullopt).has_value();
-    if (!isUndisturbed || !step.EndsPass()) return;
-    if (state.wrapMode == WrapMode::Default || state.wrapMode == WrapMode::Once) state.Stop();
-    Guarded(state.endMarker);
 }
 
 }  // namespace Tarvo

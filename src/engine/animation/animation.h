@@ -19,9 +19,6 @@ public:
     float speed = 1;
     /// The clip's own at first.
     WrapMode wrapMode;
-    /// Runs at the end of every pass, in either direction, once the last pose is shown and a clip
-    /// that plays once has stopped. Other players of the same clip never see it.
-    Action endMarker;
 
     const ClipPtr& clip() const { return clip_; }
     const std::string& name() const { return clip_->name(); }

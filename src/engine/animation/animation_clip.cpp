@@ -58,9 +58,13 @@ AnimationClip& AnimationClip::Activate(const std::string& path,
 }
 
 AnimationClip& AnimationClip::Event(float time, std::string eventName) {
+    AddEvent(time, std::move(eventName));
+    return LastUntil(time);
+}
+
+void AnimationClip::AddEvent(float time, std::string eventName) const {
     const auto later = std::ranges::upper_bound(events_, time, {}, &TimedEvent::time);
     events_.insert(later, {time, std::move(eventName)});
-    return LastUntil(time);
 }
 
 AnimationClip& AnimationClip::LastUntil(float time) {

@@ -63,6 +63,11 @@ public:
     /// Tells the `IAnimationEvents` on the player's object when playback passes `time`.
     AnimationClip& Event(float time, std::string eventName);
 
+    /// The events belong to the clip, so every player of it shares them, and these two change
+    /// them for all while they play. Adding one does not lengthen the clip.
+    void AddEvent(float time, std::string eventName) const;
+    void RemoveEvents() const { events_.clear(); }
+
     /// Makes the clip at least that long.
     AnimationClip& LastUntil(float time);
 
@@ -73,10 +78,10 @@ private:
     WrapMode wrapMode_;
     float length_ = 0;
     std::vector<Track> tracks_;
-    std::vector<TimedEvent> events_;
+    mutable std::vector<TimedEvent> events_;
 };
 
-/// A finished clip never changes, so any number of players can share it.
+/// A finished clip keeps its curves, so any number of players can share it, and its events with it.
 using ClipPtr = std::shared_ptr<const AnimationClip>;
 
 /// For components that want the timed events of the clips that their object plays.

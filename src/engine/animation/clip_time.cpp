@@ -57,12 +57,15 @@ bool ClipStep::EndsPass() const {
     return isAtEnd(to) && (mode != WrapMode::ClampForever || !isAtEnd(from));
 }
 
+// By index, and with a copy of each name, because a listener may change the clip's events.
 void ClipStep::SendEvents(SceneObject& player) const {
-    for (const AnimationClip::TimedEvent& event : clip.events()) {
-        if (!Passes(*this, event.time)) continue;
+    // NOLINTNEXTLINE(modernize-loop-convert)
+    for (std::size_t e = 0; e < clip.events().size(); ++e) {
+        if (!Passes(*this, clip.events()[e].time)) continue;
+        const std::string name = clip.events()[e].name;
         for (std::size_t i = 0; player.alive() && i < player.components().size(); ++i) {
             auto* listener = dynamic_cast<IAnimationEvents*>(&player.components()[i]);
-            if (listener) Guarded([&] { listener->OnAnimationEvent(event.name, clip); });
+            if (listener) Guarded([&] { listener->OnAnimationEvent(name, clip); });
         }
     }
 }

@@ -54,6 +54,10 @@ void AudioController::SetCategoryVolume(std::string_view name, float volume) {
     }
 }
 
+void AudioController::Load(std::string_view id) const {
+    if (const AudioItem* item = MakeVoice(id, 1).item) device_.Load(item->file);
+}
+
 void AudioController::Play(std::string_view id, float volume) {
     const Voice voice = MakeVoice(id, volume);
     if (!voice.item || isPaused_) return;

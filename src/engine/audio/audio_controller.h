@@ -31,6 +31,9 @@ public:
     /// Also changes the sounds that are playing.
     void SetCategoryVolume(std::string_view name, float volume);
 
+    /// Reads the item's sound now, so that its first play does not wait for the file; an unknown
+    /// id is logged.
+    void Load(std::string_view id) const;
     /// Plays an effect; an unknown id is logged. When every channel is busy, the effect nearest to
     /// its end gives way. An item asked for twice in one frame sounds once, not twice as loud.
     void Play(std::string_view id, float volume = 1);

@@ -12,6 +12,7 @@ public:
     std::string clip;
     bool playOnActivate = true;
 
+    void LoadAudioData() const { AudioController::instance().Load(clip); }
     void Play() const { AudioController::instance().Play(clip); }
     void Stop() const { AudioController::instance().Stop(clip); }
     bool isPlaying() const { return AudioController::instance().IsPlaying(clip); }

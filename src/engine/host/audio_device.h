@@ -13,6 +13,8 @@ public:
 
     virtual ~AudioDevice() = default;
 
+    /// Reads an effect's file now rather than when it is first played.
+    virtual void Load(const std::filesystem::path& file) = 0;
     /// Replaces whatever the channel plays. Volumes run from 0 to 1.
     virtual void Play(int channel, const std::filesystem::path& file, float volume) = 0;
     virtual void SetVolume(int channel, float volume) = 0;

@@ -32,7 +32,7 @@ public:
     virtual void Present(const DrawList& list) = 0;
 
     /// Lends `use` the pixels that the bytes of an image file hold. Answers false if they hold
-    /// none.
+    /// none, or declare a picture of more than 4096 pixels on a side.
     virtual bool DecodeImage(std::string_view bytes, const std::function<void(ImageView)>& use) = 0;
 
     /// Empty when the picture cannot be encoded. Without alpha the file holds 24-bit RGB.

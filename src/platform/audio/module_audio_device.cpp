@@ -26,6 +26,10 @@ AudioDevice* ModuleAudioDevice::Open() {
     return device;
 }
 
+void ModuleAudioDevice::Load(const std::filesystem::path& file) {
+    if (AudioDevice* device = Open()) device->Load(file);
+}
+
 void ModuleAudioDevice::Play(int channel, const std::filesystem::path& file, float volume) {
     if (AudioDevice* device = Open()) device->Play(channel, file, volume);
 }

@@ -19,6 +19,8 @@ public:
     explicit ModuleAudioDevice(std::filesystem::path module);
     ~ModuleAudioDevice() override;
 
+    /// Loads the module as a first play does.
+    void Load(const std::filesystem::path& file) override;
     void Play(int channel, const std::filesystem::path& file, float volume) override;
     void SetVolume(int channel, float volume) override;
     void Stop(int channel) override;

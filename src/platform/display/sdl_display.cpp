@@ -1,6 +1,8 @@
 #include "platform/display/sdl_display.h"
 
+#include <cstdint>
 #include <limits>
+#include <optional>
 
 #include <SDL_image.h>
 
@@ -13,6 +15,38 @@ namespace Tarvo {
 namespace {
 
 using Surface = Owned<SDL_Surface*, SDL_FreeSurface>;
+
+/// No picture of the game's is larger; a few kilobytes of a file could otherwise ask for
+/// gigabytes of pixels.
+constexpr int MAX_SIDE = 4096;
+
+int BigEndian16(std::string_view bytes, std::size_t at) {
+    return (std::uint8_t(bytes[at]) << 8) | std::uint8_t(bytes[at + 1]);
+}
+
+std::uint32_t BigEndian32(std::string_view bytes, std::size_t at) {
+    return std::uint32_t(BigEndian16(bytes, at)) << 16 | std::uint32_t(BigEndian16(bytes, at + 2));
+}
+
+/// The size that a PNG or JPEG file declares, before any of its pixels are read; none when its
+/// header cannot be found.
+std::optional<Vec2i> DeclaredSize(std::string_view bytes) {
+    if (bytes.starts_with("\x89PNG\r\n\x1a\n")) {
+        if (bytes.size() < 24 || bytes.substr(12, 4) != "IHDR") return std::nullopt;
+        const std::uint32_t width = BigEndian32(bytes, 16), height = BigEndian32(bytes, 20);
+        if (width > MAX_SIDE || height > MAX_SIDE) return Vec2i(MAX_SIDE + 1);
+        return Vec2i(int(width), int(height));
+    }
+    // A JPEG's frame header follows segments that each give their length.
+    for (std::size_t at = 2; at + 9 <= bytes.size(); at += 2 + BigEndian16(bytes, at + 2)) {
+        if (std::uint8_t(bytes[at]) != 0xFF) return std::nullopt;
+        const int marker = std::uint8_t(bytes[at + 1]);
+        const bool isFrame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (isFrame) return Vec2i(BigEndian16(bytes, at + 7), BigEndian16(bytes, at + 5));
+    }
+    return std::nullopt;
+}
 
 std::size_t AppendToString(SDL_RWops* stream, const void* bytes, std::size_t size,
                            std::size_t count) {
@@ -28,6 +62,8 @@ bool SdlDisplay::DecodeImage(std::string_view bytes, const std::function<void(Im
     const Owned<SDL_RWops*, SDL_RWclose> stream(
         SDL_RWFromConstMem(bytes.data(), int(bytes.size())));
     if (!stream || !(IMG_isPNG(stream.get()) || IMG_isJPG(stream.get()))) return false;
+    const std::optional<Vec2i> size = DeclaredSize(bytes);
+    if (!size || glm::any(glm::greaterThan(*size, Vec2i(MAX_SIDE)))) return false;
     Surface surface(IMG_Load_RW(stream.get(), false));
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));

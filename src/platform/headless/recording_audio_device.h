@@ -18,12 +18,14 @@ public:
         bool isPaused = false;
     };
 
-    /// The ids of the sounds started.
+    /// The ids of the sounds read ahead, and of those started.
+    NotedCalls<std::string> loaded;
     NotedCalls<std::string> played;
     std::array<Channel, MUSIC_CHANNEL + 1> channels;
 
     const Channel& music() const { return channels[MUSIC_CHANNEL]; }
 
+    void Load(const std::filesystem::path& file) override { Note(loaded, file.stem().string()); }
     void Play(int channel, const std::filesystem::path& file, float volume) override {
         channels.at(channel) = {Note(played, file.stem().string()), volume};
     }

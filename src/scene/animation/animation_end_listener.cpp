@@ -5,6 +5,11 @@
 #include "scene/objects/scene_object_extension.h"
 
 namespace Tarvo {
+namespace {
+
+constexpr std::string_view END_EVENT = "OnEnd";
+
+}  // namespace
 
 float AnimationEndListener::duration() const {
     return anim && anim->clip() ? anim->clip()->length() : 0;
@@ -83,6 +88,11 @@ void AnimationEndListener::OnEnd() {
     if (onEndAction == ActionPreset::Deactivate) SceneObjectExtension::ToggleActive(*this, false);
 }
 
+void AnimationEndListener::OnAnimationEvent(const std::string& eventName,
+                                            const AnimationClip& played) {
+    if (eventName == END_EVENT && played.name() == lastPlayedClip_) OnEnd();
+}
+
 void AnimationEndListener::OnDestroyed() {
     KillPending();
 }
@@ -122,30 +132,25 @@ void AnimationEndListener::OnSequenceStep(const Action& onEnd, float delay, floa
     Play(delay, next, {this, [this, onEnd, speed] { OnSequenceStep(onEnd, 0, speed); }}, speed);
 }
 
-void AnimationEndListener::AddEndEventTo(ClipState& state, const Action& onEnd) {
-    // Only the clip started last reports its end: one that is fading out must not.
-    RemoveEndEvent();
+void AnimationEndListener::AddEndEventTo(const ClipState& state, const Action& onEnd) {
+    state.clip()->RemoveEvents();
     if (!onEnd && onEndAction == ActionPreset::None) return;
-    state.endMarker = {this, &AnimationEndListener::OnEnd};
+    state.clip()->AddEvent(state.length(), std::string(END_EVENT));
     if (onEnd) onEnd_ = onEnd;
-}
-
-void AnimationEndListener::RemoveEndEvent() {
-    if (!anim) return;
-    const Action own(this, &AnimationEndListener::OnEnd);
-    for (ClipState& state : anim->states()) {
-        if (state.endMarker == own) state.endMarker = {};
-    }
 }
 
 void AnimationEndListener::KillDelayCall() {
     delayCall_.Stop();
 }
 
+void AnimationEndListener::KillSequence() {
+    sequence_.clear();
+}
+
 void AnimationEndListener::KillPending() {
     KillDelayCall();
-    sequence_.clear();
-    RemoveEndEvent();
+    KillSequence();
+    if (clip) clip->RemoveEvents();
     onEnd_ = {};
 }
 

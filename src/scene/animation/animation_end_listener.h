@@ -10,13 +10,19 @@
 
 namespace Tarvo {
 
-/// Plays the clips of an `Animation` from their start and tells when they have ended.
+/// Plays the clips of an `Animation` on its own object from their start and tells when they have
+/// ended.
 ///
 /// Every start switches the object on and cancels a delayed one. Without a name it means the
 /// default clip, and without a speed the clip keeps the one it had. A start without a callback
 /// leaves an earlier one pending. A clip that `anim` does not hold logs an error and counts as
 /// ended at once, so that nobody waits for it for ever.
-class AnimationEndListener final : public Component {
+///
+/// The end is an "OnEnd" event at the clip's length, which each start places anew on the clip, or
+/// only removes when there is neither a callback nor an `onEndAction`. Like all of a clip's
+/// events it is the clip's, so each start changes it for every object that plays the clip. Only
+/// the clip started last reports its end: one that is fading out does not.
+class AnimationEndListener final : public Component, public IAnimationEvents {
 public:
     enum class ActionPreset { None, Deactivate, Destroy };
 
@@ -60,6 +66,7 @@ public:
 
     /// Runs the pending callback once, then `onEndAction`.
     void OnEnd();
+    void OnAnimationEvent(const std::string& eventName, const AnimationClip& played) override;
 
 protected:
     void OnDestroyed() override;
@@ -77,9 +84,9 @@ private:
     void Start(std::string_view name, const StartOptions& options);
     void StartAfter(float delay, std::string_view name, const StartOptions& options);
     void OnSequenceStep(const Action& onEnd, float delay, float speed);
-    void AddEndEventTo(ClipState& state, const Action& onEnd);
-    void RemoveEndEvent();
+    void AddEndEventTo(const ClipState& state, const Action& onEnd);
     void KillDelayCall();
+    void KillSequence();
     void KillPending();
 
     std::string lastPlayedClip_;

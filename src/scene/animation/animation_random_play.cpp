@@ -4,6 +4,11 @@
 #include "engine/routine/call_after.h"
 
 namespace Tarvo {
+namespace {
+
+constexpr std::string_view END_EVENT = "OnEnd";
+
+}  // namespace
 
 void AnimationRandomPlay::Play() {
     if (startDelayRangeMin > 0 || startDelayRangeMax > 0) {
@@ -15,12 +20,12 @@ void AnimationRandomPlay::Play() {
 
 void AnimationRandomPlay::AddEndEvent() {
     KillDelayCall();
-    if (ClipState* watched = state()) watched->endMarker = {this, &AnimationRandomPlay::OnEnd};
+    if (const ClipState* watched = state()) PlaceEndEvent(watched->length());
 }
 
 void AnimationRandomPlay::RemoveEndEvent() {
     KillDelayCall();
-    if (ClipState* watched = state()) watched->endMarker = {};
+    if (const ClipState* watched = state()) watched->clip()->RemoveEvents();
 }
 
 void AnimationRandomPlay::KillDelayCall() {
@@ -34,10 +39,18 @@ void AnimationRandomPlay::OnEnd() {
     if (wrapMode_ == WrapMode::PingPong) {
         direction_ = -direction_;
         watched->speed = float(direction_);
+        // A pass backwards would hear an event at the end as it begins, and ends at the start.
+        PlaceEndEvent(direction_ > 0 ? watched->length() : 0);
     }
     if (direction_ > 0) return PlayAfterPause(delayRangeMin, delayRangeMax);
     watched->time = watched->length();
     PlayNow();
+}
+
+void AnimationRandomPlay::OnAnimationEvent(const std::string& eventName,
+                                           const AnimationClip& played) {
+    const ClipState* watched = state();
+    if (eventName == END_EVENT && watched && watched->clip().get() == &played) OnEnd();
 }
 
 void AnimationRandomPlay::OnCreated() {
@@ -60,6 +73,12 @@ void AnimationRandomPlay::Begin() {
     AddEndEvent();
     if (ClipState* watched = state()) watched->wrapMode = WrapMode::Once;
     if (autoStart) Play();
+}
+
+void AnimationRandomPlay::PlaceEndEvent(float time) const {
+    const ClipPtr& watched = state()->clip();
+    watched->RemoveEvents();
+    watched->AddEvent(time, std::string(END_EVENT));
 }
 
 void AnimationRandomPlay::PlayNow() {

@@ -5,8 +5,9 @@
 namespace Tarvo {
 
 /// Replays a clip with random pauses. A ping-pong clip plays forward and straight back before each
-/// pause; one whose wrap mode is `Default` is not replayed.
-class AnimationRandomPlay final : public Component {
+/// pause; one whose wrap mode is `Default` is not replayed. It hears the clip's end through an
+/// "OnEnd" event that it places on the clip, so it sits on the object that plays it.
+class AnimationRandomPlay final : public Component, public IAnimationEvents {
 public:
     Ref<Animation> anim;
     /// The clip whose end is watched; the default clip of `anim`, which is what plays, when null.
@@ -24,6 +25,7 @@ public:
     void RemoveEndEvent();
     void KillDelayCall();
     void OnEnd();
+    void OnAnimationEvent(const std::string& eventName, const AnimationClip& played) override;
 
 protected:
     void OnCreated() override;
@@ -34,6 +36,8 @@ protected:
 private:
     ClipState* state() const;
     void Begin();
+    /// Removes the clip's events and places the end event at `time`.
+    void PlaceEndEvent(float time) const;
     void PlayNow();
     void PlayAfterPause(float least, float greatest);
 

@@ -6,6 +6,8 @@
 namespace Tarvo {
 namespace {
 
+constexpr std::string_view END_EVENT = "OnAnimationEvent";
+
 void ShowAndPlay(Animation& anim) {
     SceneObjectExtension::ToggleActive(anim, true);
     anim.Play();
@@ -29,9 +31,7 @@ void AnimationSequence::Play(Action onEnd) {
     const float longest = duration();
     for (const SequenceItem& item : items) {
         if (!item.anim || !item.anim->clip()) continue;
-        if (item.duration() == longest) {
-            WatchEnd(*item.anim, item.anim->clip(), std::exchange(onEnd, {}));
-        }
+        if (item.duration() == longest) AddEvent(item.anim->clip(), std::exchange(onEnd, {}));
         if (item.delay > 0) {
             AddDelayPlay(*item.anim, item.delay);
         } else {
@@ -63,18 +63,16 @@ void AnimationSequence::RemoveDelayPlay(const Animation& anim) {
 }
 
 void AnimationSequence::AddEvent(const ClipPtr& clip, Action onEvent) {
-    for (const SequenceItem& item : items) {
-        if (clip && item.anim && item.anim->FindState(clip->name())) {
-            return WatchEnd(*item.anim, clip, std::move(onEvent));
-        }
-    }
+    if (!clip || !onEvent) return;
+    RemoveEvent(clip);
+    events_.push_back({clip, std::move(onEvent)});
+    clip->AddEvent(clip->length(), std::string(END_EVENT));
 }
 
 void AnimationSequence::RemoveEvent(const ClipPtr& clip) {
-    const auto found = std::ranges::find(events_, clip, &EndEvent::clip);
-    if (found == events_.end()) return;
-    if (found->anim) found->anim->FindState(clip->name())->endMarker = {};
-    events_.erase(found);
+    if (!clip) return;
+    clip->RemoveEvents();
+    std::erase_if(events_, [&](const EndEvent& event) { return event.clip == clip; });
 }
 
 void AnimationSequence::OnAnimationEvent(const ClipPtr& clip) {
@@ -86,15 +84,16 @@ void AnimationSequence::OnAnimationEvent(const ClipPtr& clip) {
     callback();
 }
 
-void AnimationSequence::OnBeforeFirstFrame() {
-    if (autoPlay) Play();
+void AnimationSequence::OnAnimationEvent(const std::string& eventName,
+                                         const AnimationClip& played) {
+    if (eventName != END_EVENT) return;
+    const auto found =
+        std::ranges::find(events_, &played, [](const EndEvent& event) { return event.clip.get(); });
+    if (found != events_.end()) OnAnimationEvent(ClipPtr(found->clip));
 }
 
-void AnimationSequence::WatchEnd(Animation& anim, const ClipPtr& clip, Action onEvent) {
-    if (!onEvent) return;
-    RemoveEvent(clip);
-    events_.push_back({clip, anim, std::move(onEvent)});
-    anim.FindState(clip->name())->endMarker = {this, [this, clip] { OnAnimationEvent(clip); }};
+void AnimationSequence::OnBeforeFirstFrame() {
+    if (autoPlay) Play();
 }
 
 }  // namespace Tarvo

@@ -26,8 +26,10 @@ struct SequenceItem {
     float duration() const { return delay + (anim && anim->clip() ? anim->clip()->length() : 0); }
 };
 
-/// Starts the default clips of several players together, each after its own delay.
-class AnimationSequence final : public Component {
+/// Starts the default clips of several players together, each after its own delay. It hears the
+/// end of the longest item through an event that it places on that item's clip, and so only when
+/// it sits on that item's object.
+class AnimationSequence final : public Component, public IAnimationEvents {
 public:
     bool autoPlay = true;
     std::vector<SequenceItem> items;
@@ -43,10 +45,13 @@ public:
     void AddDelayPlay(Animation& anim, float delay);
     void RemoveDelayPlay(const Animation& anim);
 
-    /// Runs `onEvent` once, when an item's playback of `clip` ends.
+    /// Runs `onEvent` once, when a playback of `clip` on this object ends. Without a callback it
+    /// places nothing.
     void AddEvent(const ClipPtr& clip, Action onEvent = {});
+    /// Removes all of the clip's events.
     void RemoveEvent(const ClipPtr& clip);
     void OnAnimationEvent(const ClipPtr& clip);
+    void OnAnimationEvent(const std::string& eventName, const AnimationClip& played) override;
 
 protected:
     void OnBeforeFirstFrame() override;
@@ -59,11 +64,8 @@ private:
 
     struct EndEvent {
         ClipPtr clip;
-        Ref<Animation> anim;
         Action callback;
     };
-
-    void WatchEnd(Animation& anim, const ClipPtr& clip, Action onEvent);
 
     std::vector<DelayedPlay> delays_;
     std::vector<EndEvent> events_;

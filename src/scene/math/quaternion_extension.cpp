@@ -12,8 +12,9 @@ Vec4 Components(Quat r) {
 }  // namespace
 
 bool SafeEquals(Quat a, Quat b, float threshold, bool abs) {
-    return VectorExtension::SafeEquals(Components(a), Components(b), threshold) ||
-           (abs && VectorExtension::SafeEquals(Components(a), -Components(b), threshold));
+    if (abs)
+        return VectorExtension::SafeEquals(Components(ToAbs(a)), Components(ToAbs(b)), threshold);
+    return VectorExtension::SafeEquals(Components(a), Components(b), threshold);
 }
 
 int ToDirIndex(Quat r) {

@@ -7,8 +7,9 @@
 /// Functions on rotations. Those named as in `Vector3Extension` work on the Euler angles.
 namespace Tarvo::QuaternionExtension {
 
-/// Whether no pair of components differs by more than `threshold`. With `abs` the negation of `b`,
-/// which is the same rotation, counts too.
+/// Whether no pair of components differs by more than `threshold`. With `abs` the components'
+/// magnitudes are compared, so that the negation of `b`, which is the same rotation, counts too;
+/// and so does its mirror image, whose yaw, pitch or roll has the other sign.
 bool SafeEquals(Quat a, Quat b, float threshold = 0.001f, bool abs = true);
 
 int ToDirIndex(Quat r);

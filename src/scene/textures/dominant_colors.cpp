@@ -33,31 +33,32 @@ std::vector<ColorAmount> CountOpaqueColors(const Image& image) {
 
 }  // namespace
 
-std::optional<std::vector<Pixel>> GetColors32FromImage(const TexturePtr& texture,
-                                                       int maxColorAmount,
-                                                       float colorLimiterPercentage,
-                                                       int toleranceUniteColors,
-                                                       float minimiumColorPercentage) {
+const std::vector<Pixel>* GetColors32FromImage(const TexturePtr& texture, int maxColorAmount,
+                                               float colorLimiterPercentage,
+                                               int toleranceUniteColors,
+                                               float minimiumColorPercentage) {
     if (!texture) throw std::invalid_argument("Texture null");
     if (maxColorAmount <= 0) throw std::invalid_argument("maxColorAmount must be higher than 0");
+    static std::vector<Pixel> colorList;
+    colorList.clear();
     auto counts = UniteSimilarColors(CountOpaqueColors(texture->Read()), toleranceUniteColors);
-    if (counts.empty()) return std::nullopt;
+    if (counts.empty()) return nullptr;
     std::ranges::stable_sort(counts, std::greater(), &ColorAmount::amount);
 
     double total = 0;
     for (const ColorAmount& count : counts) total += count.amount;
     const double minimum = minimiumColorPercentage == 0 ? 0 : total / minimiumColorPercentage;
 
-    std::vector<Pixel> colors{counts.front().color};
+    colorList.push_back(counts.front().color);
     double last = counts.front().amount;
-    for (std::size_t i = 1; i < counts.size() && std::ssize(colors) < maxColorAmount; ++i) {
+    for (std::size_t i = 1; i < counts.size() && std::ssize(colorList) < maxColorAmount; ++i) {
         const double amount = counts[i].amount;
         const float limit = i == 1 ? RUNNER_UP_PERCENTAGE : colorLimiterPercentage;
         if (amount < minimum || amount * 100 <= limit * last) continue;
-        colors.push_back(counts[i].color);
+        colorList.push_back(counts[i].color);
         last = amount;
     }
-    return colors;
+    return &colorList;
 }
 
 std::optional<std::vector<std::string>> GetHexColorsFromImage(const TexturePtr& texture,
@@ -65,8 +66,9 @@ std::optional<std::vector<std::string>> GetHexColorsFromImage(const TexturePtr& 
                                                               float colorLimiterPercentage,
                                                               int toleranceUniteColors,
                                                               float minimiumColorPercentage) {
-    const auto colors = GetColors32FromImage(texture, maxColorAmount, colorLimiterPercentage,
-                                             toleranceUniteColors, minimiumColorPercentage);
+    const std::vector<Pixel>* colors =
+        GetColors32FromImage(texture, maxColorAmount, colorLimiterPercentage, toleranceUniteColors,
+                             minimiumColorPercentage);
     if (!colors) return std::nullopt;
     std::vector<std::string> texts;
     for (const Pixel color : *colors) texts.push_back(ColorToHex(color));

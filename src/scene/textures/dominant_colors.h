@@ -20,15 +20,17 @@ struct ColorAmount {
 /// blue, in percent, below which two colours count as similar. Rows count from the bottom.
 namespace DominantColors {
 
-/// The most frequent opaque colours first; none when no pixel is opaque. After the second, a colour
+/// The most frequent opaque colours first; null when no pixel is opaque. After the second, a colour
 /// needs more than `colorLimiterPercentage` of the pixels of the last one that was taken. After the
 /// first, it needs all counted pixels divided by `minimiumColorPercentage`, unless that is 0.
 /// Throws `std::invalid_argument` without a texture or with no room for a colour.
-std::optional<std::vector<Pixel>> GetColors32FromImage(const TexturePtr& texture,
-                                                       int maxColorAmount,
-                                                       float colorLimiterPercentage,
-                                                       int toleranceUniteColors,
-                                                       float minimiumColorPercentage);
+///
+/// Every call fills the same list and returns it, so a later call empties and refills the list
+/// that an earlier one returned: copy it to keep it.
+const std::vector<Pixel>* GetColors32FromImage(const TexturePtr& texture, int maxColorAmount,
+                                               float colorLimiterPercentage,
+                                               int toleranceUniteColors,
+                                               float minimiumColorPercentage);
 
 std::optional<std::vector<std::string>> GetHexColorsFromImage(const TexturePtr& texture,
                                                               int maxColorAmount,

@@ -20,8 +20,12 @@ constexpr float FIRST_GLANCE = 0.01F;
 }  // namespace
 
 void WaypointsMover::SetSpeed(float speed) {
-    CatchUp();
-    speed_ = speed;
+    UpdateSpeed(speed_, speed);
+}
+
+void WaypointsMover::UpdateSpeed(float oldSpeed, float newSpeed) {
+    CatchUp(oldSpeed);
+    speed_ = newSpeed;
 }
 
 void WaypointsMover::Go(Path& newPath, int startWaypointIndex) {
@@ -36,6 +40,7 @@ void WaypointsMover::Run() {
         StopRunning();
         return Log::Error("\"{}\" has no waypoint to start at", name());
     }
+    ++runs_;
     passedWaypointsCount_ = 0;
     isForwardDirection_ = true;
     traveled_ = 0;
@@ -77,9 +82,9 @@ void WaypointsMover::OnUpdate() {
     UpdateFlips();
 }
 
-void WaypointsMover::CatchUp() {
+void WaypointsMover::CatchUp(float speed) {
     const double elapsed = Time::now() - std::exchange(caughtUpAt_, Time::now());
-    if (isRunning_ && !isPaused_ && speed_ > 0) traveled_ += elapsed * speed_;
+    if (isRunning_ && !isPaused_ && speed > 0) traveled_ += elapsed * speed;
 }
 
 void WaypointsMover::UpdateMovement() {
@@ -116,43 +121,59 @@ void WaypointsMover::OnDelayOver() {
 }
 
 bool WaypointsMover::StartNextLeg() {
-    if (loopType == LoopType::Loop && IsAtLastWaypoint() && targetIndex_ != 0) {
-        targetIndex_ = 0;
-        traveled_ = 0;
-        ++passedWaypointsCount_;
-        transform().SetPosition(path->CapturePosition(*this, 0));
-        return OnWaypointReached();
-    }
-    const bool isFinished = IsAtEndOfRun();
-    if (loopType == LoopType::PingPong) TurnAtEnds();
-    MoveTargetIndexToNext();
+    if (!TakeNextWaypoint()) return false;
     path->StartNextPart(*this, previousTargetIndex_, targetIndex_, isForwardDirection_);
     legLength_ = path->GetLength(*this, previousTargetIndex_, targetIndex_, isForwardDirection_);
     caughtUpAt_ = Time::now();
-
-    if (passedWaypointsCount_ == 1 && alignToDirection) {
-        direction_ = DirectionOf(path->GetPoint(*this, FIRST_GLANCE) - transform().position());
-        AlignToDirection();
+    if (!isRunning_) {
+        // A finished run still makes the way that its last step overshot.
+        MoveAlongLeg(traveled_ < legLength_ ? float(traveled_ / legLength_) : 0);
+        return false;
     }
-    if (isFinished) Finish();
-    return !isFinished;
+    // An open loop leaves out the part from its last waypoint back to the first, which a path of
+    // one waypoint does not have.
+    const bool isBackAtFirst = IsAtFirstWaypoint() && previousTargetIndex_ != targetIndex_;
+    if (!path->isClosed && loopType == LoopType::Loop && isBackAtFirst) {
+        traveled_ = 0;
+        return OnWaypointReached();
+    }
+    InitializeStartDirection();
+    return true;
+}
+
+bool WaypointsMover::TakeNextWaypoint() {
+    switch (loopType) {
+        case LoopType::Once: {
+            const bool hasGoneRound =
+                path->isClosed && IsAtFirstWaypoint() && passedWaypointsCount_ > 0;
+            if (!hasGoneRound && !IsAtLastWaypoint()) break;
+            StopRunning();
+            const Ref<WaypointsMover> self(this);
+            const int run = runs_;
+            onFinished_.Dispatch(*this);
+            if (!self || run != runs_) return false;
+            if (destroyWhenFinished) object().Destroy();
+            break;
+        }
+        case LoopType::Loop:
+            if (IsAtLastWaypoint()) transform().SetPosition(path->waypoints.front()->position());
+            break;
+        case LoopType::PingPong:
+            if (!IsAtFirstWaypoint()) {
+                if (IsAtLastWaypoint()) isForwardDirection_ = false;
+            } else if (!isForwardDirection_) {
+                isForwardDirection_ = true;
+            } else if (passedWaypointsCount_ > 0 || IsAtLastWaypoint()) {
+                isForwardDirection_ = false;
+            }
+            break;
+    }
+    MoveTargetIndexToNext();
+    return true;
 }
 
 bool WaypointsMover::IsAtLastWaypoint() const {
     return !path->isClosed && targetIndex_ + 1 == path->waypointsCount();
-}
-
-bool WaypointsMover::IsAtEndOfRun() const {
-    const bool hasGoneRound = path->isClosed && targetIndex_ == 0 && passedWaypointsCount_ > 0;
-    return loopType == LoopType::Once && (hasGoneRound || IsAtLastWaypoint());
-}
-
-void WaypointsMover::TurnAtEnds() {
-    if (targetIndex_ == 0) {
-        if (passedWaypointsCount_ > 0) isForwardDirection_ = !isForwardDirection_;
-    } else if (IsAtLastWaypoint()) {
-        isForwardDirection_ = false;
-    }
 }
 
 void WaypointsMover::MoveTargetIndexToNext() {
@@ -162,12 +183,10 @@ void WaypointsMover::MoveTargetIndexToNext() {
     ++passedWaypointsCount_;
 }
 
-// The listeners come last, so that they can send the mover on another run.
-void WaypointsMover::Finish() {
-    MoveAlongLeg(traveled_ < legLength_ ? float(traveled_ / legLength_) : 0);
-    StopRunning();
-    if (destroyWhenFinished) object().Destroy();
-    onFinished_.Dispatch(*this);
+void WaypointsMover::InitializeStartDirection() {
+    if (passedWaypointsCount_ != 1 || !alignToDirection) return;
+    direction_ = DirectionOf(path->GetPoint(*this, FIRST_GLANCE) - transform().position());
+    AlignToDirection();
 }
 
 void WaypointsMover::AlignToDirection() {

@@ -38,7 +38,8 @@ public:
     Vec3 direction() const { return direction_; }
     bool isRunning() const { return isRunning_; }
 
-    /// The end of a `Once` run.
+    /// The end of a `Once` run, at the last waypoint, once the mover has stopped and before it is
+    /// destroyed. A listener may send it on another run.
     RelayLink<WaypointsMover&>& onFinished() { return onFinished_.link(); }
 
     void Go(Path& newPath, int startWaypointIndex = 0);
@@ -66,8 +67,11 @@ protected:
     void OnUpdate();
 
 private:
-    /// Adds the way made since the last call to `traveled_`.
-    void CatchUp();
+    /// Adds the way made at `speed` since the last call to `traveled_`.
+    void CatchUp(float speed);
+    void CatchUp() { CatchUp(speed_); }
+    /// The part keeps the way made at the old speed, so its rest takes old / new as long.
+    void UpdateSpeed(float oldSpeed, float newSpeed);
     void UpdateMovement();
     void MoveAlongLeg(float share);
 
@@ -76,12 +80,15 @@ private:
     bool StartNextLeg();
     void OnDelayOver();
 
+    /// Ends a `Once` run, turns at the ends, and aims at the next waypoint. False when a listener
+    /// of the run's end has destroyed the mover or sent it on another run.
+    bool TakeNextWaypoint();
+    bool IsAtFirstWaypoint() const { return targetIndex_ == 0; }
     bool IsAtLastWaypoint() const;
-    bool IsAtEndOfRun() const;
-    void TurnAtEnds();
     void MoveTargetIndexToNext();
-    void Finish();
 
+    /// Faces the first part before the first step along it.
+    void InitializeStartDirection();
     void AlignToDirection();
     void UpdateFlips();
 
@@ -96,6 +103,8 @@ private:
     bool isForwardDirection_ = true;
     bool isRunning_ = false;
     bool isPaused_ = false;
+    /// Counts the runs, so that the end of one can tell that a listener began another.
+    int runs_ = 0;
 
     float legLength_ = 0;
     /// From the start of the leg, as it was at `caughtUpAt_`.
