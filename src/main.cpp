@@ -11,9 +11,10 @@ int main(int argc, char** argv) {
         const auto options = ParseGameOptions(argc, argv);
         if (!options) return;
         DesktopHost host(*options);
+        // The settings belong to the game, whose context the engine holds.
+        Engine engine(host);
         Settings::Load(options->settingsFile);
         Log::SetVerbose(GameSettings::instance().useDebugControls);
-        Engine engine(host);
         StartGame(engine);
         host.Run(engine);
     });
