@@ -1,3 +1,4 @@
+#include "driver/protocol.h"
 #include "services/ads/ad_control.h"
 #include "services/social/social_achieve_keys.h"
 #include "services/social/social_control.h"
@@ -11,6 +12,23 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using LaunchTest = GameTest;
+
+/// A new player's first minute, played by the bot in a game of its own, as the driver then tells
+/// it.
+std::string FirstMinute() {
+    const TempFolder folder;
+    Driver driver(PlayOptions(folder.path(), 3));
+    driver.Set("_AGREEMENT_SHOW", 1);
+    driver.PlayByItself(3600);
+    return Execute(driver, "state");
+}
+
+TEST(SecondGame, StartsAndPlaysAsTheFirstDid) {
+    const LogRecorder log;
+    const std::string first = FirstMinute();
+    EXPECT_THAT(first, HasSubstr(R"("frame":3600)"));
+    EXPECT_EQ(FirstMinute(), first);
+}
 
 TEST_F(LaunchTest, ANewPlayerAgreesByEitherWayOutOfTheNoticeOnTheWayToTheTitle) {
     Click("btnPrivacyPolicy");
