@@ -29,6 +29,7 @@ ProductInfo VideoReward() {
 
 }  // namespace
 
+// Before the opening tweens, so that the draw never shows the template's price of 0 meanwhile.
 void PanelShop::OnBeforeOpenning() {
     GameData::instance().ResetChefUnlockPrice();
     btnCoin->Init(ChefDraw(), "", [] { Report("gatcha"); }, {this, &PanelShop::OnPurchasedGatcha},
