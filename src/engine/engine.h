@@ -26,6 +26,10 @@ public:
 
     bool isInBackground() const { return isInBackground_; }
 
+    /// Whether the last frame built a new scene, whose first picture is then best shown at once
+    /// rather than a beat later.
+    bool builtScene() const { return builtScene_; }
+
     /// Asks the program to end after this frame.
     static void Quit();
     static bool isQuitting();
@@ -36,6 +40,7 @@ private:
     Host& host_;
     std::unique_ptr<AudioController> audio_;
     bool isInBackground_ = false;
+    bool builtScene_ = false;
     /// The real time since the game last advanced.
     double sinceAdvance_ = 0;
 };

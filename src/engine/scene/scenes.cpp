@@ -27,13 +27,14 @@ const std::string& Scenes::activeName() {
     return active;
 }
 
-void Scenes::RunPendingLoad() {
-    if (!pending) return;
+bool Scenes::RunPendingLoad() {
+    if (!pending) return false;
     const Template scene = std::exchange(pending, {});
     World::instance().DestroyRoots(World::Scope::CurrentScene);
     World::instance().FreeBuried();
     active = scene.name();
     Guarded([&scene] { scene.Instantiate(); });
+    return true;
 }
 
 }  // namespace Tarvo
