@@ -74,6 +74,7 @@ void Engine::RunFrame(double elapsed) {
     if (Input::frame().quit) Quit();
     audio_->Update(static_cast<float>(elapsed));
     sinceAdvance_ += elapsed;
+    builtScene_ = false;
     if (!isInBackground_ || !Input::frame().pauseNotices.empty()) {
         Advance();
     } else if (host_.display().needsRepaint()) {
@@ -106,7 +107,7 @@ void Engine::Advance() {
     Routines::ResumeAtEndOfFrame();
     world.RunDeferredDestructions();
     world.FreeBuried();
-    Scenes::RunPendingLoad();
+    builtScene_ = Scenes::RunPendingLoad();
 }
 
 void Engine::Quit() {

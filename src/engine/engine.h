@@ -36,6 +36,10 @@ public:
     /// The errors and exceptions logged since this engine began.
     int errorsLogged() const;
 
+    /// Whether the last frame built a new scene, whose first picture is then best shown at once
+    /// rather than a beat later.
+    bool builtScene() const { return builtScene_; }
+
     /// Asks the program to end after this frame.
     static void Quit();
     static bool isQuitting();
@@ -55,6 +59,7 @@ private:
     std::unique_ptr<StateSlots> upperState_;
     std::unique_ptr<AudioController> audio_;
     bool isInBackground_ = false;
+    bool builtScene_ = false;
     /// The real time since the game last advanced.
     double sinceAdvance_ = 0;
     int errorsBefore_;

@@ -114,11 +114,14 @@ TEST_F(SceneTest, ASceneChangeEndsAllButTheKeptObjects) {
     Scenes::Load("Missing");
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Missing")));
     EXPECT_TRUE(ordinary);
-    RunFrames();
+    RunFrames(1);
+    EXPECT_TRUE(engine.builtScene());
     EXPECT_FALSE(ordinary);
     EXPECT_TRUE(kept);
     EXPECT_EQ(Scenes::activeName(), "Next");
     EXPECT_NE(World::instance().Find("Next/child"), nullptr);
+    RunFrames(1);
+    EXPECT_FALSE(engine.builtScene());
 }
 
 TEST_F(SceneTest, ReparentingKeepsTheWorldPlacement) {

@@ -159,9 +159,13 @@ TEST_F(LooksTest, ACoverShowsWhatIsBehindItInCells) {
     quad.transform().SetPosition({0.5F, 0, 0});
     auto& cover = quad.object().Add<CoverPixelateSimple>();
     cover.renderer = quad;
-    cover.size = 30;
-    cover.Refresh();
-    EXPECT_EQ(quad.material->properties.GetVector("_Size"), Vec4(18, 32, 0, 0));
+    for (const auto& [size, cells] : {std::pair(0.5F, Vec4(1080, 1920, 0, 0)),
+                                      {0.0F, Vec4(540, 960, 0, 0)},
+                                      {30, {18, 32, 0, 0}}}) {
+        cover.size = size;
+        cover.Refresh();
+        EXPECT_EQ(quad.material->properties.GetVector("_Size"), cells) << size;
+    }
     // The square ends at 50, within the cell from 30 to 60, whose middle it covers.
     EXPECT_EQ(At(58), RED);
     EXPECT_EQ(At(62), BLACK);

@@ -62,6 +62,12 @@ TEST_F(WaypointsTest, APathGivesItsLinesAndThePointsOfALeg) {
     EXPECT_EQ(line.points.size(), 51U);
     path.isClosed = true;
     EXPECT_EQ(path.GetPoints().size(), 76U);
+    Path& lone = MakePath({{1, 1}});
+    EXPECT_EQ(lone.GetPoints().size(), 1U);
+    lone.isCurved = true;
+    EXPECT_TRUE(lone.GetPoints().empty());
+    lone.isClosed = true;
+    EXPECT_EQ(lone.GetPoints().size(), 26U);
     EXPECT_EQ(BezierApproximation::GetLines({}, {}, {}, {}, 0).size(), 2U);
 }
 

@@ -51,13 +51,13 @@ void PanelTitle::OnClick_Play() {
         navigationController->PushPanel(PanelType::SELECT_STAGE);
         return;
     }
-    Report("start");
+    Report(AnalyticHelper::TitleActions::start);
     Game::SetMode(GameMode::Default, -1, true);
     navigationController->ChangeScene(SceneType::GAME);
 }
 
 void PanelTitle::OnClick_Leaderboard() {
-    Report("rank");
+    Report(AnalyticHelper::TitleActions::rank);
     SocialHelper::OpenLeaderboard(*navigationController);
 }
 

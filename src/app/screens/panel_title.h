@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/analytics/analytic_vocabulary.h"
 #include "ui/navigation/panel_base.h"
 
 namespace Tarvo {
@@ -23,10 +24,10 @@ private:
     void OpenMenu(const char* action, const char* panelType);
 
     void OnClick_Play();
-    void OnClick_Option() { OpenMenu("option", PanelType::OPTION); }
+    void OnClick_Option() { OpenMenu(AnalyticHelper::TitleActions::option, PanelType::OPTION); }
     void OnClick_Leaderboard();
-    void OnClick_Chef() { OpenMenu("shop", PanelType::SHOP); }
-    void OnClick_Book() { OpenMenu("book", PanelType::BOOK); }
+    void OnClick_Chef() { OpenMenu(AnalyticHelper::TitleActions::shop, PanelType::SHOP); }
+    void OnClick_Book() { OpenMenu(AnalyticHelper::TitleActions::book, PanelType::BOOK); }
 };
 
 }  // namespace Tarvo

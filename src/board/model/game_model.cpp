@@ -1,6 +1,7 @@
 #include "board/model/game_model.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/collections/list_extension.h"
 #include "engine/base/log.h"
@@ -24,7 +25,21 @@ bool IsWithinRing(int dx, int dy, int dist) {
     return steps > 0 && (steps <= dist || (dist == 3 && std::abs(dx) == 2 && std::abs(dy) == 2));
 }
 
+GameModel::Offsets Ring(int dist) {
+    GameModel::Offsets ring;
+    for (int dy = -dist; dy <= dist; ++dy) {
+        for (int dx = -dist; dx <= dist; ++dx) {
+            if (IsWithinRing(dx, dy, dist)) ring.emplace_back(dx, dy);
+        }
+    }
+    return ring;
+}
+
 }  // namespace
+
+const GameModel::Offsets GameModel::aroundOffset1 = Ring(1);
+const GameModel::Offsets GameModel::aroundOffset2 = Ring(2);
+const GameModel::Offsets GameModel::aroundOffset3 = Ring(3);
 
 GameModel::GameModel(GameEnvironment& environment)
     : env(environment), centerCol(cols() / 2), lastCol(centerCol) {
@@ -114,10 +129,12 @@ int GameModel::GetEmptyColForItem(bool exceptCenterTop) const {
 }
 
 GameModel::Units GameModel::GetAroundUnit(const UnitBase& unit, int dist) const {
+    static const std::array<const Offsets*, 3> RINGS{&aroundOffset1, &aroundOffset2,
+                                                     &aroundOffset3};
     Units around = dist > 3 ? units : Units();
-    for (int dy = -dist; dist <= 3 && dy <= dist; ++dy) {
-        for (int dx = -dist; dx <= dist; ++dx) {
-            if (IsWithinRing(dx, dy, dist)) around.push_back(GetUnit(unit.x() + dx, unit.y() + dy));
+    if (dist >= 1 && dist <= 3) {
+        for (const Vec2i& step : *RINGS.at(dist - 1)) {
+            around.push_back(GetUnit(unit.x() + step.x, unit.y() + step.y));
         }
     }
     std::erase_if(around, std::not_fn(IsLeveledBlock));

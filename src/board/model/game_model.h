@@ -4,6 +4,7 @@
 
 #include "board/environment/game_environment.h"
 #include "board/units/unit_base.h"
+#include "engine/math/vector.h"
 #include "storage/game/economy_types.h"
 
 namespace Tarvo {
@@ -34,6 +35,14 @@ public:
     int lastCol;
     /// As of the last `CheckDead`.
     bool isDanger = false;
+
+    using Offsets = std::vector<Vec2i>;
+    /// The cells that `GetAroundUnit` looks at, as steps from the unit, row by row from the top
+    /// and left to right: the nearest four, those within two steps, and the 5 by 5 square with the
+    /// four cells three steps straight away.
+    static const Offsets aroundOffset1;
+    static const Offsets aroundOffset2;
+    static const Offsets aroundOffset3;
 
     bool isItemMode = false;
     /// The current unit while it is set aside for an item.

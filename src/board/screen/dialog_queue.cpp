@@ -43,14 +43,14 @@ void PanelGame::ReportButton(const char* button) {
 
 void PanelGame::OnClick_Pause() {
     if (!CanOpenPanel()) return;
-    ReportButton("pause");
+    ReportButton(AnalyticHelper::InGameActions::pause);
     OnAppPause();
 }
 
 void PanelGame::OnClick_Shop() {
     if (!CanOpenPanel()) return;
     DismissShopTutorial();
-    ReportButton("shop");
+    ReportButton(AnalyticHelper::InGameActions::shop);
     const Action showChosenChef(this, [this, before = GameData::instance().GetSelectedChef()] {
         if (waitNextStage_) return;
         const int chef = GameData::instance().GetSelectedChef();

@@ -37,11 +37,13 @@ bool PanelGame::CanInteraction(bool checkSpawned) const {
 
 void PanelGame::OnGesture_TouchStart(const Gesture& gesture) {
     if (CanInteraction()) {
+        TakeTouchDepth();
         const int col = GetTouchCellX(gesture);
         const bool isReachable = DirectMoveSimulate(*model_->currUnit, col) == col;
         touch_ = {.canceled = !isReachable, .dragStarted = isReachable};
         if (isReachable) Drag(col);
     } else if (CanInteractionTopLine() && !isPointerShown()) {
+        TakeTouchDepth();
         UnitBase& unit = *model_->currUnit;
         if (!DirectMove(unit, GetTouchCellX(gesture), true)) return;
         unit.SetSpawned();
@@ -63,6 +65,7 @@ void PanelGame::OnGesture_TouchUp(const Gesture& gesture) {
 void PanelGame::OnGesture_SimpleTap(const Gesture& gesture) {
     if (touch_.canceled || !CanInteraction()) return;
     ResetTouch();
+    TakeTouchDepth();
     UnitBase& unit = *model_->currUnit;
     const int col = GetTouchCellX(gesture);
     if (DirectMoveSimulate(unit, col) != col) return;
@@ -70,11 +73,16 @@ void PanelGame::OnGesture_SimpleTap(const Gesture& gesture) {
     ForceDrop(unit);
 }
 
-int PanelGame::GetTouchCellX(const Gesture& gesture) const {
-    const Camera& camera = *Camera::main();
+void PanelGame::TakeTouchDepth() {
     const Transform& canvas = *env->widCanvas;
-    const float depth = camera.WorldToScreenPoint(canvas.position()).z;
-    const Vec3 onBoard = canvas.ToLocal(camera.ScreenToWorldPoint({gesture.position, depth}));
+    const Transform& board = canvas.parent() ? *canvas.parent() : canvas;
+    touchSZ_ = Camera::main()->WorldToScreenPoint(board.position()).z;
+}
+
+int PanelGame::GetTouchCellX(const Gesture& gesture) const {
+    const Transform& canvas = *env->widCanvas;
+    const Vec3 onBoard =
+        canvas.ToLocal(Camera::main()->ScreenToWorldPoint({gesture.position, touchSZ_}));
     return std::clamp(env->GetGridX(onBoard.x), 0, env->gridCols - 1);
 }
 

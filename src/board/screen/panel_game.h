@@ -197,6 +197,7 @@ private:
     void OnGesture_TouchDown(const Gesture& gesture);
     void OnGesture_TouchUp(const Gesture& gesture);
     void OnGesture_SimpleTap(const Gesture& gesture);
+    void TakeTouchDepth();
     int GetTouchCellX(const Gesture& gesture) const;
     int VisualCol(const UnitBase& unit) const;
     int DirectMoveSimulateTopLine(const UnitBase& unit, int targetCol) const;
@@ -277,7 +278,7 @@ private:
     void FlowStageClear_Anim();
     void FlowStageClear_End();
     void FlowStageClear_WithoutAnim();
-    void CarryIntoStage(int stage, std::vector<UnitData> carried);
+    void CarryIntoStage(int stage);
     void RequeueCurrentUnit();
     Unit FindGoalUnit() const;
     void Discard(UnitBase& unit);
@@ -345,6 +346,8 @@ private:
     int levelMax_ = 0;
     /// What comes next, head first.
     std::vector<UnitData> unitQueue_;
+    /// The blocks that the next stage's build drops onto the board.
+    std::vector<UnitData> nextStageUnits_;
 
     bool isReady_ = false;
     /// The board is full, and the game ends once that has been shown.
@@ -357,6 +360,8 @@ private:
     float idleElapsed_ = 0;
 
     TouchState touch_;
+    /// The screen depth of the board's plane, taken as a touch begins and used while it lasts.
+    float touchSZ_ = 0;
     RoutineHandle turn_;
     bool isWaitingDropAndHit_ = false;
     bool isWaitItemAction_ = false;

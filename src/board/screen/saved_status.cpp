@@ -79,11 +79,12 @@ void PanelGame::MakeSavedStage(const GameStatus& status, bool passAppResume) {
     if (status.current) AddNextUnit(*status.current);
 
     if (status.goalUnit) {
-        std::vector<UnitData> blocks = status.units;
-        std::erase_if(blocks, [](const UnitData& unit) { return unit.type != UnitType::Block; });
+        nextStageUnits_ = status.units;
+        std::erase_if(nextStageUnits_,
+                      [](const UnitData& unit) { return unit.type != UnitType::Block; });
         navigationController->ToggleBlockerPanel(true);
         waitNextStage_ = true;
-        return CarryIntoStage(status.stage + 1, std::move(blocks));
+        return CarryIntoStage(status.stage + 1);
     }
 
     SetStage(status.stage);

@@ -86,12 +86,13 @@ void PanelGame::FlowStageClear_Anim() {
 void PanelGame::FlowStageClear_End() {
     env->HideGoal();
     RequeueCurrentUnit();
-    CarryIntoStage(stage_ + 1, RemoveUnits(goal_));
+    nextStageUnits_ = RemoveUnits(goal_);
+    CarryIntoStage(stage_ + 1);
 }
 
-void PanelGame::CarryIntoStage(int stage, std::vector<UnitData> carried) {
-    const Action build(this, [this, stage, carried = std::move(carried)] {
-        MakeStage(stage, carried);
+void PanelGame::CarryIntoStage(int stage) {
+    const Action build(this, [this, stage] {
+        MakeStage(stage, std::exchange(nextStageUnits_, {}));
         waitNextStage_ = false;
         navigationController->ToggleBlockerPanel(false);
     });

@@ -16,7 +16,7 @@ bool PanelGame::CanLevelUp() const {
 
 void PanelGame::OnClick_LevelUp() {
     if (!CanOpenPanel() || !CanLevelUp()) return;
-    ReportButton("levelup");
+    ReportButton(AnalyticHelper::InGameActions::levelup);
     touch_.canceled = true;
     widLevelUp->SetActive(false);
 

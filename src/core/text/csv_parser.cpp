@@ -50,6 +50,22 @@ Row ParseLine(std::string_view rest, char separator) {
     return fields;
 }
 
+/// Every line ending, whether CR LF, a lone CR or a lone LF, as CR LF.
+std::string ConvertToCrlf(std::string_view data) {
+    const std::string lineFeeds =
+        Strings::Replace(Strings::Replace(data, "\r\n", "\n"), "\r", "\n");
+    return Strings::Replace(lineFeeds, "\n", "\r\n");
+}
+
+Rows Parse(std::string_view data, Delimiter delimiter) {
+    const char separator = DelimiterExtensions::ToChar(delimiter);
+    Rows rows;
+    for (const std::string& line : Strings::Split(ConvertToCrlf(data), "\r\n")) {
+        rows.push_back(ParseLine(line, separator));
+    }
+    return rows;
+}
+
 std::string ReadText(const fs::path& filepath, TextEncoding encoding) {
     if (const auto bytes = ReadFile(filepath)) return FileBytesToText(*bytes, encoding);
     const std::error_code error(errno, std::generic_category());
@@ -72,7 +88,7 @@ namespace CSVParser {
 
 Rows LoadFromFile(const fs::path& filepath, Delimiter delimiter, TextEncoding encoding) {
     if (delimiter == Delimiter::Auto) delimiter = EstimateDelimiter(filepath);
-    return LoadFromString(ReadText(filepath, encoding), delimiter);
+    return Parse(ReadText(filepath, encoding), delimiter);
 }
 
 RoutineOf<Rows> LoadFromFileAsync(fs::path filepath, Delimiter delimiter, TextEncoding encoding) {
@@ -81,20 +97,14 @@ RoutineOf<Rows> LoadFromFileAsync(fs::path filepath, Delimiter delimiter, TextEn
     while (text.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
         co_await NextFrame();
     }
-    co_return LoadFromString(text.get(), delimiter);
+    co_return Parse(text.get(), delimiter);
 }
 
 Rows LoadFromString(std::string_view data, Delimiter delimiter) {
     if (delimiter == Delimiter::Auto) {
         throw std::invalid_argument("Delimiter estimation from string is not supported.");
     }
-    const char separator = DelimiterExtensions::ToChar(delimiter);
-    const std::string text = Strings::Replace(Strings::Replace(data, "\r\n", "\n"), "\r", "\n");
-    Rows rows;
-    for (const std::string& line : Strings::Split(text, "\n")) {
-        rows.push_back(ParseLine(line, separator));
-    }
-    return rows;
+    return Parse(data, delimiter);
 }
 
 }  // namespace CSVParser

@@ -34,13 +34,14 @@ const std::string& Scenes::activeName() {
     return state().active;
 }
 
-void Scenes::RunPendingLoad() {
-    if (!state().pending) return;
+bool Scenes::RunPendingLoad() {
+    if (!state().pending) return false;
     const Template scene = std::exchange(state().pending, {});
     World::instance().DestroyRoots(World::Scope::CurrentScene);
     World::instance().FreeBuried();
     state().active = scene.name();
     Guarded([&scene] { scene.Instantiate(); });
+    return true;
 }
 
 }  // namespace Tarvo

@@ -21,7 +21,8 @@ public:
 private:
     friend class Engine;
 
-    static void RunPendingLoad();
+    /// True when it built a scene.
+    static bool RunPendingLoad();
 };
 
 }  // namespace Tarvo

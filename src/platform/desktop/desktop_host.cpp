@@ -62,7 +62,8 @@ void DesktopHost::Run(Engine& engine) {
         device_.ShowDueNotifications();
         lastStart = start;
         // Oversleeping a little must not slow the beat, and a stall must not be made up in a burst.
-        due = std::max(due + FRAME, start + FRAME / 2);
+        // A new scene is shown at once: building it has kept the player waiting already.
+        due = engine.builtScene() ? Clock::now() : std::max(due + FRAME, start + FRAME / 2);
     }
 }
 

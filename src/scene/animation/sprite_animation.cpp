@@ -101,7 +101,7 @@ void SpriteAnimation::StepFrame() {
 }
 
 void SpriteAnimation::ShowFrame() {
-    if (sprTarget && idx_ < frames.size()) sprTarget->sprite = frames[idx_].frame;
+    if (hasSprite() && idx_ < frames.size()) sprTarget->sprite = frames[idx_].frame;
 }
 
 void SpriteAnimation::TakeFrameDuration() {

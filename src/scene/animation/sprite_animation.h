@@ -64,6 +64,7 @@ protected:
     void OnFrame() override;
 
 private:
+    bool hasSprite() const { return sprTarget && !frames.empty(); }
     bool hasAnimation() const { return fps > 0 && sprTarget && frames.size() > 1; }
     bool CanAdvance() const;
     void StepFrame();

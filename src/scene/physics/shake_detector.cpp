@@ -24,15 +24,15 @@ void ShakeDetector::OnBeforeFirstFrame() {
 }
 
 void ShakeDetector::OnFrame() {
-    if (quietSecondsLeft_ > 0) {
-        quietSecondsLeft_ -= Time::delta();
+    if (fired_ > 0) {
+        fired_ -= Time::delta();
         return;
     }
     const Vec3 acceleration = Host::current().device().acceleration();
     lowPassValue_ = glm::mix(lowPassValue_, acceleration, lowPassFilterFactor_);
     deltaAcceleration_ = acceleration - lowPassValue_;
     if (glm::dot(deltaAcceleration_, deltaAcceleration_) < detectionThreshold_) return;
-    quietSecondsLeft_ = repeatDelay;
+    fired_ = repeatDelay;
     onShakeDetected.Execute();
 }
 

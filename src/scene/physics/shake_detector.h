@@ -34,7 +34,8 @@ private:
     float detectionThreshold_ = 0;
     Vec3 lowPassValue_{0};
     Vec3 deltaAcceleration_{0};
-    float quietSecondsLeft_ = 0;
+    /// The seconds of quiet left after a shake.
+    float fired_ = 0;
 };
 
 }  // namespace Tarvo

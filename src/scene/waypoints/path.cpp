@@ -95,9 +95,10 @@ Vec3 Path::GetPoint(const Object& mover, float time) const {
 }
 
 std::vector<Vec3> Path::GetPoints() const {
-    if (waypoints.empty()) return {};
-    std::vector<Vec3> points{Waypoint(0).position()};
     const int legs = waypointsCount() - (isClosed ? 0 : 1);
+    // A curve is drawn only along its legs, so a lone waypoint of an open one shows nothing.
+    if (waypoints.empty() || (isCurved && legs == 0)) return {};
+    std::vector<Vec3> points{Waypoint(0).position()};
     for (int from = 0; from < legs; ++from) {
         // The path is no mover and has captured nothing, so its legs join the waypoints themselves.
         const std::vector<Vec3> leg = Leg(*this, from, (from + 1) % waypointsCount(), true);

@@ -93,15 +93,15 @@ void WaypointsMover::UpdateMovement() {
             traveled_ = 0;
             break;
         }
-        MoveAlongLeg(1);
+        UpdatePoint(1);
         traveled_ -= legLength_;
         if (!OnWaypointReached()) return;
     }
-    MoveAlongLeg(legLength_ > 0 ? float(traveled_ / legLength_) : 0);
+    UpdatePoint(legLength_ > 0 ? float(traveled_ / legLength_) : 0);
 }
 
-void WaypointsMover::MoveAlongLeg(float share) {
-    const Vec3 point = path->GetPoint(*this, share);
+void WaypointsMover::UpdatePoint(float pathPartTime) {
+    const Vec3 point = path->GetPoint(*this, pathPartTime);
     direction_ = DirectionOf(point - transform().position());
     UpdatePoint(point);
 }
@@ -127,7 +127,7 @@ bool WaypointsMover::StartNextLeg() {
     caughtUpAt_ = Time::now();
     if (!isRunning_) {
         // A finished run still makes the way that its last step overshot.
-        MoveAlongLeg(traveled_ < legLength_ ? float(traveled_ / legLength_) : 0);
+        UpdatePoint(traveled_ < legLength_ ? float(traveled_ / legLength_) : 0);
         return false;
     }
     // An open loop leaves out the part from its last waypoint back to the first, which a path of

@@ -73,7 +73,8 @@ private:
     /// The part keeps the way made at the old speed, so its rest takes old / new as long.
     void UpdateSpeed(float oldSpeed, float newSpeed);
     void UpdateMovement();
-    void MoveAlongLeg(float share);
+    /// Goes to the point at the share `pathPartTime` of the leg, through `UpdatePoint(Vec3)`.
+    void UpdatePoint(float pathPartTime);
 
     /// These two tell whether the mover goes on at once.
     bool OnWaypointReached();

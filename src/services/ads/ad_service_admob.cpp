@@ -76,7 +76,8 @@ std::string AdServiceAdmob::GetTestDeviceId() {
 }
 
 AdRequest AdServiceAdmob::CreateAdRequest(AdFormat format, const std::string& unitKey) {
-    AdRequest request{format, options_[unitKey], {}, bannerPosition_ == AdBannerPositionType::Top};
+    AdRequest request{
+        format, options_[unitKey], {}, adBannerPositionType_ == AdBannerPositionType::Top};
     if (EngineUtil::IsGDPRCountry() && !GetGDPRConsent()) request.extras.emplace("npa", "1");
     return request;
 }

@@ -26,7 +26,9 @@ public:
 
     bool isVisibleBanner() const override { return bannerReady_ && bannerVisible_; }
     void SetFirstBannerDelay(int seconds) override { delay_.Set(seconds); }
-    void SetBannerPosition(AdBannerPositionType position) override { bannerPosition_ = position; }
+    void SetBannerPosition(AdBannerPositionType position) override {
+        adBannerPositionType_ = position;
+    }
     void ShowBanner(bool forceReload) override;
     void HideBanner(bool forceDestroy) override;
 
@@ -124,7 +126,7 @@ private:
     bool bannerVisible_ = false;
     std::unique_ptr<Ad> banner_;
     FirstBannerDelay delay_;
-    AdBannerPositionType bannerPosition_ = AdBannerPositionType::Bottom;
+    AdBannerPositionType adBannerPositionType_ = AdBannerPositionType::Bottom;
 
     FullScreenSlot interstitial_;
     bool interstitialCompleted_ = false;

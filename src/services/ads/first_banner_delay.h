@@ -11,29 +11,29 @@ class FirstBannerDelay {
 public:
     ~FirstBannerDelay() { Cancel(); }
 
-    void Set(int seconds) { availableTime_ = TimeUtil::GetTimeStamp64() + seconds; }
+    void Set(int seconds) { bannerAvailableTime_ = TimeUtil::GetTimeStamp64() + seconds; }
 
     /// True when a banner may be shown now. Otherwise `onDue` runs, once, when one may.
     bool Admit(Action onDue) {
-        const bool hasPassed = TimeUtil::GetTimeStamp64() >= availableTime_;
+        const bool hasPassed = TimeUtil::GetTimeStamp64() >= bannerAvailableTime_;
         if (hasPassed) {
             Cancel();
-        } else if (!waiting_.Running()) {
-            waiting_ = Task(LazyShowBanner(std::move(onDue)));
+        } else if (!taskLazyShowBanner_.Running()) {
+            taskLazyShowBanner_ = Task(LazyShowBanner(std::move(onDue)));
         }
         return hasPassed;
     }
 
-    void Cancel() { waiting_.Stop(); }
+    void Cancel() { taskLazyShowBanner_.Stop(); }
 
 private:
     Routine LazyShowBanner(Action onDue) const {
-        while (TimeUtil::GetTimeStamp64() < availableTime_) co_await NextFrame();
+        while (TimeUtil::GetTimeStamp64() < bannerAvailableTime_) co_await NextFrame();
         onDue();
     }
 
-    int64_t availableTime_ = 0;
-    Task waiting_;
+    int64_t bannerAvailableTime_ = 0;
+    Task taskLazyShowBanner_;
 };
 
 }  // namespace Tarvo

@@ -4,13 +4,12 @@
 
 #include "app/dialogs/rewards/reward_icon.h"
 #include "engine/widgets/sprite_widget.h"
-#include "ui/localization/localization_pack.h"
 #include "ui/util/widget_extension.h"
 
 namespace Tarvo {
 
 void AttendItemCol::Init(int day, const std::vector<ChestProduct>& rewards, AttendState state) {
-    WidgetExtension::SetText(lblDay, LocalizationPack::Fill("@attend.day", day));
+    WidgetExtension::SetText(lblDay, fmt::format("DAY {}", day));
     DrawReward(rewards.at(0), lblAmount, sprReward);
     if (rewards.size() > 1) DrawReward(rewards[1], lblAmount2, sprReward2);
     widClaimed->SetActive(state == AttendState::Claimed);

@@ -45,7 +45,8 @@ void PanelAttend::Init(int visitCount, const std::string& today) {
     const ChestProduct first = rewards_.front();
     btnAd->Init(
         {first.type, 0, first.amount, Money::DEFAULT_PRICE_AD},
-        AnalyticHelper::RewardAdLocations::attend, [] { Report("more"); },
+        AnalyticHelper::RewardAdLocations::attend,
+        [] { Report(AnalyticHelper::RewardActions::more); },
         [](bool success) {
             if (success) AchieveHelper::WatchAd();
         },
@@ -78,7 +79,7 @@ void PanelAttend::ShowRewards(int multiplier) {
 }
 
 void PanelAttend::OnClick_Close() {
-    Report("close");
+    Report(AnalyticHelper::RewardActions::close);
     ShowRewards(1);
 }
 

@@ -5,13 +5,10 @@
 
 namespace Tarvo {
 
-void PanelBook::OnBeforeOpenning() {
-    scrollView->SetDepth(panelDepth() + 2);
-    scrollView->Init();
-}
-
 void PanelBook::OnStart() {
     btnClose->onClick.Add({this, [this] { Close(); }});
+    scrollView->SetDepth(panelDepth() + 2);
+    scrollView->Init();
 }
 
 }  // namespace Tarvo

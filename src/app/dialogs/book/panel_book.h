@@ -13,7 +13,6 @@ public:
     Ref<BookList> scrollView;
 
 protected:
-    void OnBeforeOpenning() override;
     void OnStart() override;
 };
 

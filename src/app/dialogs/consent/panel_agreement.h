@@ -36,8 +36,8 @@ protected:
 private:
     void Answer(const char* action, bool confirmed);
 
-    void OnClick_Yes() { Answer("first_agree", true); }
-    void OnClick_No() { Answer("first_withdraw", false); }
+    void OnClick_Yes() { Answer(AnalyticHelper::AgreementActions::first_agree, true); }
+    void OnClick_No() { Answer(AnalyticHelper::AgreementActions::first_withdraw, false); }
     void OnClick_PrivacyPolicy() { OpenPrivacyPolicy(l10nKeyPrivacyPolicy); }
 
     bool confirmed_ = true;

@@ -26,8 +26,10 @@ private:
     void SetConsent(const char* action, bool consent);
 
     void OnClick_Close() { Close(); }
-    void OnClick_Agree() { SetConsent("option_agree", true); }
-    void OnClick_Withdraw() { SetConsent("option_withdraw", false); }
+    void OnClick_Agree() { SetConsent(AnalyticHelper::AgreementActions::option_agree, true); }
+    void OnClick_Withdraw() {
+        SetConsent(AnalyticHelper::AgreementActions::option_withdraw, false);
+    }
     void OnClick_PrivacyPolicy() { OpenPrivacyPolicy(l10nKeyPrivacyPolicy); }
 };
 

@@ -11,7 +11,7 @@ void ReportAgreementAction(const char* action) {
 }
 
 void OpenPrivacyPolicy(const std::string& key) {
-    ReportAgreementAction("option_privacypolicy");
+    ReportAgreementAction(AnalyticHelper::AgreementActions::option_privacypolicy);
     EngineUtil::OpenUrl(LocalizationPack::Get(key));
 }
 

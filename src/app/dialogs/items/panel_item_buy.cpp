@@ -74,7 +74,7 @@ void PanelItemBuy::OnCompleteBuy(bool success) {
 }
 
 void PanelItemBuy::OnClick_Close() {
-    ReportButtonAction(EventNames::INGAME_ACTION, "cancel_buy_item");
+    ReportButtonAction(EventNames::INGAME_ACTION, InGameActions::cancel_buy_item);
     Close();
 }
 

@@ -62,7 +62,7 @@ void LevelUpPanelBase::OnClick_Close() {
 }
 
 void LevelUpPanelBase::OnClick_Close2() {
-    ReportButton("close");
+    ReportButton(RewardActions::close);
     Leave();
 }
 
@@ -80,8 +80,8 @@ void LevelUpPanelBase::Leave() {
 }
 
 PanelLevelUpEven::PanelLevelUpEven()
-    : LevelUpPanelBase({EventNames::LEVELUP_EVEN, "claim", RewardAdLocations::levelup_even,
-                        InterstitialAdLocations::levelup_even}) {}
+    : LevelUpPanelBase({EventNames::LEVELUP_EVEN, RewardActions::claim,
+                        RewardAdLocations::levelup_even, InterstitialAdLocations::levelup_even}) {}
 
 void PanelLevelUpEven::OnAwake() {
     LevelUpPanelBase::OnAwake();
@@ -104,7 +104,7 @@ void PanelLevelUpEven::OnStart() {
 }
 
 void PanelLevelUpEven::OnClick_ClaimFree() {
-    ReportButton("claim_free");
+    ReportButton(RewardActions::claim_free);
     Claim();
 }
 
@@ -118,8 +118,8 @@ void PanelLevelUpEven::Claim() {
 }
 
 PanelLevelUpOdd::PanelLevelUpOdd()
-    : LevelUpPanelBase({EventNames::LEVELUP_ODD, "more", RewardAdLocations::levelup_odd,
-                        InterstitialAdLocations::levelup_odd}) {}
+    : LevelUpPanelBase({EventNames::LEVELUP_ODD, RewardActions::more,
+                        RewardAdLocations::levelup_odd, InterstitialAdLocations::levelup_odd}) {}
 
 void PanelLevelUpOdd::Init(int userLevel, const ChestProduct& reward) {
     RewardIcon::Show(*sprReward, *lblAmount, reward);

@@ -10,10 +10,10 @@ namespace Tarvo {
 
 void PanelPause::OnStart() {
     SettingsPanelBase::OnStart();
-    Hook(btnOption, "option",
+    Hook(btnOption, AnalyticHelper::PauseActions::option,
          {this, [this] { navigationController->PushPanel(PanelType::OPTION); }});
-    Hook(btnResume, "resume", {this, [this] { Close(); }});
-    Hook(btnRestart, "restart", {this, &PanelPause::OnClick_Restart});
+    Hook(btnResume, AnalyticHelper::PauseActions::resume, {this, [this] { Close(); }});
+    Hook(btnRestart, AnalyticHelper::PauseActions::restart, {this, &PanelPause::OnClick_Restart});
 }
 
 void PanelPause::OnBeforeClosing() {
@@ -26,7 +26,7 @@ void PanelPause::OnAfterClosing() {
 }
 
 void PanelPause::OnClick_Close() {
-    Report("resume");
+    Report(AnalyticHelper::PauseActions::resume);
     Close();
 }
 

@@ -59,16 +59,25 @@ void SettingsPanelBase::OnStart() {
     for (const Ref<Toggle>& toggle : {btnSFX, btnBGM, btnVIBRATE}) {
         if (toggle) toggle->onChange.Add({this, &SettingsPanelBase::OnChange_Switch});
     }
-    Hook(btnLanguage, "language", {this, &SettingsPanelBase::OnClick_Language});
-    Hook(btnRate, "rate", {this, &SettingsPanelBase::OnClick_Rate});
-    Hook(btnCredits, "credit", {this, &SettingsPanelBase::OnClick_Credits});
-    Hook(btnContact, "contact", {this, &SettingsPanelBase::OnClick_Contact});
-    Hook(btnMoreGames, "moregames", {this, &SettingsPanelBase::OnClick_MoreGames});
-    Hook(btnPrivacyPolicy, "policy", {this, &SettingsPanelBase::OnClick_PrivacyPolicy});
-    Hook(btnSocialLogIn, "login", {this, &SettingsPanelBase::OnClick_SocialLogIn});
-    Hook(btnSocialLogOut, "logout", {this, &SettingsPanelBase::OnClick_SocialLogOut});
-    Hook(btnLeaderboard, "rank", {this, &SettingsPanelBase::OnClick_Leaderboard});
-    Hook(btnAchievement, "achievement", {this, &SettingsPanelBase::OnClick_Achievement});
+    Hook(btnLanguage, AnalyticHelper::OptionActions::language,
+         {this, &SettingsPanelBase::OnClick_Language});
+    Hook(btnRate, AnalyticHelper::OptionActions::rate, {this, &SettingsPanelBase::OnClick_Rate});
+    Hook(btnCredits, AnalyticHelper::OptionActions::credit,
+         {this, &SettingsPanelBase::OnClick_Credits});
+    Hook(btnContact, AnalyticHelper::OptionActions::contact,
+         {this, &SettingsPanelBase::OnClick_Contact});
+    Hook(btnMoreGames, AnalyticHelper::OptionActions::moregames,
+         {this, &SettingsPanelBase::OnClick_MoreGames});
+    Hook(btnPrivacyPolicy, AnalyticHelper::OptionActions::policy,
+         {this, &SettingsPanelBase::OnClick_PrivacyPolicy});
+    Hook(btnSocialLogIn, AnalyticHelper::OptionActions::login,
+         {this, &SettingsPanelBase::OnClick_SocialLogIn});
+    Hook(btnSocialLogOut, AnalyticHelper::OptionActions::logout,
+         {this, &SettingsPanelBase::OnClick_SocialLogOut});
+    Hook(btnLeaderboard, AnalyticHelper::OptionActions::rank,
+         {this, &SettingsPanelBase::OnClick_Leaderboard});
+    Hook(btnAchievement, AnalyticHelper::OptionActions::achievement,
+         {this, &SettingsPanelBase::OnClick_Achievement});
 }
 
 // The panel that lay on top may have changed a setting, or signed the player in.

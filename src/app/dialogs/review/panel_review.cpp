@@ -1,5 +1,7 @@
 #include "app/dialogs/review/panel_review.h"
 
+#include <array>
+
 #include <fmt/format.h>
 
 #include "engine/widgets/button.h"
@@ -9,6 +11,16 @@
 #include "storage/game/game_data.h"
 
 namespace Tarvo {
+namespace {
+
+/// The word of each rating, from one star up.
+constexpr std::array RATINGS = {
+    AnalyticHelper::ReviewActions::star1, AnalyticHelper::ReviewActions::star2,
+    AnalyticHelper::ReviewActions::star3, AnalyticHelper::ReviewActions::star4,
+    AnalyticHelper::ReviewActions::star5,
+};
+
+}  // namespace
 
 std::string PanelReview::ClipName(int stars) {
     return fmt::format("LAni_review_star{:02}", stars);
@@ -26,7 +38,7 @@ void PanelReview::OnStart() {
 }
 
 void PanelReview::OnClick_Star(int stars) {
-    AnalyticHelper::ReportReviewAction(fmt::format("star{}", stars));
+    AnalyticHelper::ReportReviewAction(RATINGS.at(stars - 1));
     animStars->Play(ClipName(stars), Action(this, [this, stars] { OnRated(stars); }));
 }
 
@@ -39,14 +51,14 @@ void PanelReview::OnRated(int stars) {
 }
 
 void PanelReview::OnClick_Yes() {
-    AnalyticHelper::ReportReviewAction("yes");
+    AnalyticHelper::ReportReviewAction(AnalyticHelper::ReviewActions::yes);
     GameData::instance().SetConfirmedReview();
     RateControl::ShowPrompt();
     Close();
 }
 
 void PanelReview::OnClick_Close() {
-    AnalyticHelper::ReportReviewAction("close");
+    AnalyticHelper::ReportReviewAction(AnalyticHelper::ReviewActions::close);
     Close();
 }
 

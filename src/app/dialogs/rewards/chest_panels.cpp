@@ -55,7 +55,8 @@ void VPanelRewardChest::Init(const ChestProduct& reward) {
     ChestPanelBase::Init(reward);
     const ChestProduct more = PickReward();
     btnAd->Init({.type = more.type, .amount = more.amount, .price = Money::DEFAULT_PRICE_AD},
-                AnalyticHelper::RewardAdLocations::chest, [] { ReportButton("more"); },
+                AnalyticHelper::RewardAdLocations::chest,
+                [] { ReportButton(AnalyticHelper::RewardActions::more); },
                 {this, &VPanelRewardChest::OnPurchased}, {this, &VPanelRewardChest::OnCompleteBuy});
     if (btnClaimFree) btnClaimFree->onClick.Set({this, &VPanelRewardChest::OnClick_ClaimFree});
 }
@@ -66,12 +67,12 @@ ChestProduct VPanelRewardChest::PickReward() const {
 }
 
 void VPanelRewardChest::OnClick_Close() {
-    ReportButton("close");
+    ReportButton(AnalyticHelper::RewardActions::close);
     Close();
 }
 
 void VPanelRewardChest::OnClick_ClaimFree() {
-    ReportButton("claim_free");
+    ReportButton(AnalyticHelper::RewardActions::claim_free);
     Close();
 }
 

@@ -57,7 +57,7 @@ void PanelGameOver::InitOffer(WidgetProductBuy& offer, Money price, const std::s
     const auto onPurchased = [revive](bool success) {
         if (success) RecordRevive(revive);
     };
-    offer.Init(revive, adLocation, [] { ReportButton("revive"); }, onPurchased,
+    offer.Init(revive, adLocation, [] { ReportButton(ResultActions::revive); }, onPurchased,
                {this, &PanelGameOver::OnCompleteBuy});
 }
 
@@ -74,7 +74,7 @@ void PanelGameOver::OnCompleteBuy(bool success) {
 }
 
 void PanelGameOver::OnClick_Close() {
-    ReportButton("exit");
+    ReportButton(ResultActions::exit);
     GameData::instance().FlushInGameData(true);
     OpenAdInterstitial(InterstitialAdLocations::result,
                        {this, &PanelGameOver::OnClosedAdInterstitial});

@@ -29,13 +29,15 @@ ProductInfo VideoReward() {
 
 }  // namespace
 
+// Before the opening tweens, so that the draw never shows the template's price of 0 meanwhile.
 void PanelShop::OnBeforeOpenning() {
     GameData::instance().ResetChefUnlockPrice();
-    btnCoin->Init(ChefDraw(), "", [] { Report("gatcha"); }, {this, &PanelShop::OnPurchasedGatcha},
-                  {this, &PanelShop::OnCompleteGatcha});
+    btnCoin->Init(ChefDraw(), "", [] { Report(AnalyticHelper::ShopActions::gatcha); },
+                  {this, &PanelShop::OnPurchasedGatcha}, {this, &PanelShop::OnCompleteGatcha});
     RefreshDraw();
     btnAd->Init(
-        VideoReward(), AnalyticHelper::RewardAdLocations::shop, [] { Report("reward"); },
+        VideoReward(), AnalyticHelper::RewardAdLocations::shop,
+        [] { Report(AnalyticHelper::ShopActions::reward); },
         [](bool success) {
             if (success) AchieveHelper::WatchAd();
         },

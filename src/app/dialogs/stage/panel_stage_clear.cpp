@@ -119,7 +119,7 @@ void PanelStageClear::StopAnimArrow() {
 }
 
 void PanelStageClear::OnClick_Ad() {
-    ReportButtonAction(EventNames::ATTEND_ACTION, "more");
+    ReportButtonAction(EventNames::ATTEND_ACTION, RewardActions::more);
     StopAnimArrow();
 }
 
@@ -128,7 +128,7 @@ void PanelStageClear::OnCompleteBuy(bool success) {
 }
 
 void PanelStageClear::OnClick_Close() {
-    ReportButtonAction(EventNames::STAGE_RESULT_CLEAR_ACTION, "close");
+    ReportButtonAction(EventNames::STAGE_RESULT_CLEAR_ACTION, RewardActions::close);
     StopAnimArrow();
     Grant(1);
 }

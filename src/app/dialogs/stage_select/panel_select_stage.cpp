@@ -16,8 +16,12 @@
 namespace Tarvo {
 namespace {
 
-constexpr std::array CLICK_ACTIONS{"click_l1", "click_l2", "click_l3"};
-constexpr std::array START_ACTIONS{"start_l1", "start_l2", "start_l3"};
+constexpr std::array CLICK_ACTIONS{AnalyticHelper::TitleActions::click_l1,
+                                   AnalyticHelper::TitleActions::click_l2,
+                                   AnalyticHelper::TitleActions::click_l3};
+constexpr std::array START_ACTIONS{AnalyticHelper::TitleActions::start_l1,
+                                   AnalyticHelper::TitleActions::start_l2,
+                                   AnalyticHelper::TitleActions::start_l3};
 
 void Report(const char* action) {
     AnalyticHelper::ReportButtonAction(AnalyticHelper::EventNames::TITLE_ACTION, action);
@@ -56,7 +60,7 @@ void PanelSelectStage::OnAwake() {
 
 void PanelSelectStage::OnStart() {
     btnClose->onClick.Add({this, &PanelSelectStage::OnClick_Close});
-    btnPlay->onClick.Add({this, [this] { StartRun("start", -1); }});
+    btnPlay->onClick.Add({this, [this] { StartRun(AnalyticHelper::TitleActions::start, -1); }});
 }
 
 void PanelSelectStage::Offer(int index, int goal, bool isNearest) {
@@ -81,7 +85,7 @@ void PanelSelectStage::StartRun(const char* action, int goal) {
 }
 
 void PanelSelectStage::OnClick_Close() {
-    Report("cancel_select");
+    Report(AnalyticHelper::TitleActions::cancel_select);
     Close();
 }
 
