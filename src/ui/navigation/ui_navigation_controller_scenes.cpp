@@ -7,22 +7,24 @@
 
 namespace Tarvo {
 
-void UINavigationController::ChangeScene(const std::string& type, const std::string& panelType) {
+void UINavigationController::ChangeScene(const std::string& type, const std::string& panelType,
+                                         bool async) {
     UIHooks::clearLoginHandle();
     ClearToastMessages();
     autoPushPanel_ = panelType;
+    loadsInBackground_ = async;
     const SceneInfo* next = SceneInfos::instance().Find(type);
     if (next == nullptr) return;
     if (!transtionPanel) return LeaveFor(*next);
     transtionPanel->Exit({this, [this, next] { LeaveFor(*next); }});
 }
 
-void UINavigationController::ChangeSceneToTitle() {
-    ChangeScene(SceneInfos::instance().titleSceneType);
+void UINavigationController::ChangeSceneToTitle(bool async) {
+    ChangeScene(SceneInfos::instance().titleSceneType, PanelType::UNKNOWN, async);
 }
 
-void UINavigationController::ReloadScene() {
-    if (currSceneInfo_ != nullptr) ChangeScene(currSceneInfo_->name);
+void UINavigationController::ReloadScene(bool async) {
+    if (currSceneInfo_ != nullptr) ChangeScene(currSceneInfo_->name, PanelType::UNKNOWN, async);
 }
 
 void UINavigationController::LeaveFor(const SceneInfo& next) {
@@ -39,7 +41,7 @@ void UINavigationController::LeaveFor(const SceneInfo& next) {
 void UINavigationController::LoadCurrentScene() {
     onBeforeChangeScene_.Dispatch();
     onBeforeChangeScene_.RemoveAll();
-    Scenes::Load(currSceneInfo_->sceneName);
+    Scenes::Load(currSceneInfo_->sceneName, loadsInBackground_);
 }
 
 void UINavigationController::OnChangeScene() {
