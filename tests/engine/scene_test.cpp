@@ -124,6 +124,26 @@ TEST_F(SceneTest, ASceneChangeEndsAllButTheKeptObjects) {
     EXPECT_FALSE(engine.builtScene());
 }
 
+TEST_F(SceneTest, ASceneLoadedInTheBackgroundTakesOverAFrameLater) {
+    Scenes::Register("Old", [](SceneObject& root) { root.Add<Probe>(); });
+    Scenes::Register("New", [](SceneObject& root) { root.Add<Probe>(); });
+    Scenes::Load("Old");
+    RunFrames(1);
+    calls.clear();
+
+    // Built at the end of this frame, the new scene sleeps while the old one runs another frame.
+    Scenes::Load("New", true);
+    RunFrames(1);
+    EXPECT_FALSE(engine.builtScene());
+    EXPECT_EQ(Scenes::activeName(), "Old");
+    EXPECT_THAT(calls, ElementsAre("Old.first", "Old.frame", "Old.late"));
+    RunFrames(1);
+    EXPECT_TRUE(engine.builtScene());
+    EXPECT_EQ(Scenes::activeName(), "New");
+    EXPECT_THAT(calls, ElementsAre("Old.first", "Old.frame", "Old.late", "Old.frame", "Old.late",
+                                   "Old.disabled", "Old.destroyed", "New.created", "New.enabled"));
+}
+
 TEST_F(SceneTest, ReparentingKeepsTheWorldPlacement) {
     Transform& parent = SceneObject::Create("parent").transform();
     parent.SetLocalPosition({10, 0, 0});

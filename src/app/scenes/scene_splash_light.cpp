@@ -1,6 +1,11 @@
 #include "app/scenes/scene_splash_light.h"
 
+#include <set>
+
 #include "app/startup/g.h"
+#include "engine/draw/pictures/atlas.h"
+#include "engine/draw/pictures/texture.h"
+#include "engine/routine/waits.h"
 #include "engine/scene/scenes.h"
 #include "services/analytics/analytic_helper.h"
 
@@ -11,9 +16,19 @@ void SceneSplashLight::OnFrame() {
     if (tick == 0) {
         G::InitAnalytics();
         AnalyticHelper::ReportSplash(0, true);
+        if (!atlasName.empty()) StartRoutine(ReadAtlasAfterThisFrame());
     } else if (tick == 1) {
         AnalyticHelper::ReportSplash(0, false);
         Scenes::Load(sceneName);
+    }
+}
+
+Routine SceneSplashLight::ReadAtlasAfterThisFrame() const {
+    co_await EndOfFrame();
+    std::set<const Texture*> pages;
+    for (const auto& [name, sprite] : Atlas::Get(atlasName).sprites()) {
+        if (sprite->texture && pages.insert(sprite->texture.get()).second)
+            sprite->texture->Level(0);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/routine/routine.h"
 #include "engine/scene/component.h"
 
 namespace Tarvo {
@@ -10,11 +11,16 @@ namespace Tarvo {
 class SceneSplashLight : public Component {
 public:
     std::string sceneName;
+    /// The atlas that the splash shows first. Its pages are read in the wait after the first
+    /// picture, so that the splash's own picture does not wait for them.
+    std::string atlasName;
 
 protected:
     void OnFrame() override;
 
 private:
+    Routine ReadAtlasAfterThisFrame() const;
+
     int tick_ = 0;
 };
 

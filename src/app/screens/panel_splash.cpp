@@ -63,7 +63,9 @@ void PanelSplash::FlowAds_OnConfirmConsent(bool confirm) {
 
 void PanelSplash::MoveToTitle() {
     AnalyticHelper::ReportSplash(SPLASH_WHOLE, false);
-    const Action change{navigationController.get(), &UINavigationController::ChangeSceneToTitle};
+    const Action change{navigationController.get(), [navigator = navigationController.get()] {
+                            navigator->ChangeSceneToTitle();
+                        }};
     anim ? anim->Play(change) : change();
 }
 

@@ -36,7 +36,9 @@ void AddCreamBackground(SceneObject& root) {
 }
 
 void BuildFirstScene(SceneObject& root) {
-    root.Add<SceneSplashLight>().sceneName = SceneType::SPLASH;
+    auto& scene = root.Add<SceneSplashLight>();
+    scene.sceneName = SceneType::SPLASH;
+    scene.atlasName = "splash";
     AddCreamBackground(root);
 }
 

@@ -108,8 +108,8 @@ public:
     /// Builds the object's template again, with this object's name, switch and local placement.
     SceneObject& Copy(SceneObject* parent = nullptr) const;
 
-    /// Lets a root object survive scene changes.
-    void KeepAcrossScenes() { isKept_ = true; }
+    /// Lets a root object survive scene changes, or no longer.
+    void KeepAcrossScenes(bool kept = true) { isKept_ = kept; }
 
     /// Ends the object and everything below it, at the end of the frame or at once. Either is safe
     /// from inside the object's own hooks: the memory is freed only at the end of the frame.

@@ -89,10 +89,12 @@ public:
 
     // Scenes
 
-    /// `panelType` is pushed once the next scene's root panel has opened.
-    void ChangeScene(const std::string& type, const std::string& panelType = PanelType::UNKNOWN);
-    void ChangeSceneToTitle();
-    void ReloadScene();
+    /// `panelType` is pushed once the next scene's root panel has opened. With `async`, the next
+    /// scene is loaded in the background while this one runs on for a frame.
+    void ChangeScene(const std::string& type, const std::string& panelType = PanelType::UNKNOWN,
+                     bool async = false);
+    void ChangeSceneToTitle(bool async = false);
+    void ReloadScene(bool async = false);
     /// The arrival step, for the scene's start-up.
     void OnChangeScene();
     /// Closes the loading overlay of an arrival.
@@ -176,6 +178,7 @@ private:
 
     bool isInitialized_ = false;
     bool isOpenedBlocker_ = false;
+    bool loadsInBackground_ = false;
     std::string topPanelType_;
     int dynamicDepth_ = DYNAMIC_PANEL_DEPTH_2D;
     Panel rootPanel_;

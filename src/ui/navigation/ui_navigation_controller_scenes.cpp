@@ -7,22 +7,25 @@
 
 namespace Tarvo {
 
-void UINavigationController::ChangeScene(const std::string& type, const std::string& panelType) {
+void UINavigationController::ChangeScene(const std::string& type, const std::string& panelType,
+                                         bool async) {
     UIHooks::current().clearLoginHandle();
     ClearToastMessages();
     journey().autoPushPanel = panelType;
+    loadsInBackground_ = async;
     const SceneInfo* next = SceneInfos::instance().Find(type);
     if (next == nullptr) return;
     if (!transtionPanel) return LeaveFor(*next);
     transtionPanel->Exit({this, [this, next] { LeaveFor(*next); }});
 }
 
-void UINavigationController::ChangeSceneToTitle() {
-    ChangeScene(SceneInfos::instance().titleSceneType);
+void UINavigationController::ChangeSceneToTitle(bool async) {
+    ChangeScene(SceneInfos::instance().titleSceneType, PanelType::UNKNOWN, async);
 }
 
-void UINavigationController::ReloadScene() {
-    if (journey().currSceneInfo != nullptr) ChangeScene(journey().currSceneInfo->name);
+void UINavigationController::ReloadScene(bool async) {
+    if (journey().currSceneInfo != nullptr)
+        ChangeScene(journey().currSceneInfo->name, PanelType::UNKNOWN, async);
 }
 
 void UINavigationController::LeaveFor(const SceneInfo& next) {
@@ -39,7 +42,7 @@ void UINavigationController::LeaveFor(const SceneInfo& next) {
 void UINavigationController::LoadCurrentScene() {
     onBeforeChangeScene_.Dispatch();
     onBeforeChangeScene_.RemoveAll();
-    Scenes::Load(journey().currSceneInfo->sceneName);
+    Scenes::Load(journey().currSceneInfo->sceneName, loadsInBackground_);
 }
 
 void UINavigationController::OnChangeScene() {
