@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/engine.h"
 #include "engine/host/preference_store.h"
 #include "fuzz/fuzz_target.h"
 #include "platform/files/temp_folder.h"
@@ -18,10 +19,12 @@ using namespace Tarvo::EncryptedPrefs;
 constexpr std::string_view KEY = "stored";
 constexpr std::string_view COPY = "written";
 
-/// The store lives as long as the process, so that each input costs only its own reads.
+/// The store and the game's engine, whose context holds the digest key, live as long as the
+/// process, so that each input costs only its own reads.
 PreferenceStore& Store() {
     static const TempFolder folder;
     static HeadlessHost host(folder.path());
+    static const Engine engine(host);
     return host.preferences();
 }
 
