@@ -37,6 +37,20 @@ endfunction()
 # What play.sh builds: the programs and their assets, without the tests.
 add_custom_target(programs)
 
+# What the hosts load on first use, from lib/tarvo-kitchen.
+add_custom_target(modules)
+add_dependencies(programs modules)
+
+# Makes the module <name>.so of one source file, linked with the given libraries.
+function(tarvo_module name source)
+    add_library(tarvo_${name} MODULE ${source})
+    target_include_directories(tarvo_${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(tarvo_${name} PRIVATE tarvo_common ${ARGN})
+    set_target_properties(tarvo_${name} PROPERTIES PREFIX "" OUTPUT_NAME ${name}
+        LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib/tarvo-kitchen)
+    add_dependencies(modules tarvo_${name})
+endfunction()
+
 # Makes a program of the calling folder's main.cpp, linked with the given libraries.
 function(tarvo_program name)
     add_executable(${name} main.cpp)
