@@ -1,8 +1,9 @@
 #include "platform/audio/module_audio_device.h"
 
-#include <dlfcn.h>
+#include <string>
 
 #include "engine/base/log.h"
+#include "platform/system/module.h"
 
 namespace Tarvo {
 
@@ -13,11 +14,10 @@ ModuleAudioDevice::~ModuleAudioDevice() = default;
 
 AudioDevice* ModuleAudioDevice::Open() {
     if (device_) return device_->get();
-    void* library = dlopen(module_.c_str(), RTLD_LAZY | RTLD_LOCAL);
-    auto* open =
-        library ? reinterpret_cast<OpenFunction*>(dlsym(library, "TarvoOpenAudio")) : nullptr;
+    std::string whyNot;
+    auto* open = FindModuleFunction<OpenFunction>(module_, "TarvoOpenAudio", whyNot);
     if (!open) {
-        Log::Warning("The game is silent, as sounds cannot be played: {}", dlerror());
+        Log::Warning("The game is silent, as sounds cannot be played: {}", whyNot);
         return device_.emplace().get();
     }
     AudioDevice* device =

@@ -1,6 +1,7 @@
-#include <dlfcn.h>
+#include <string>
 
 #include "platform/network/system_network.h"
+#include "platform/system/module.h"
 
 namespace Tarvo {
 namespace {
@@ -20,11 +21,9 @@ private:
 
 std::unique_ptr<NetworkExchange> SystemNetwork::Send(const HttpMessage& message) {
     if (!sendHttp_) {
-        // It is never unloaded, because exchanges may outlive the network.
-        void* library = dlopen(httpModule_.c_str(), RTLD_LAZY | RTLD_LOCAL);
-        sendHttp_ =
-            library ? reinterpret_cast<SendFunction*>(dlsym(library, "TarvoSendHttp")) : nullptr;
-        if (!*sendHttp_) missingHttp_ = std::string("HTTP cannot be used: ") + dlerror();
+        std::string whyNot;
+        sendHttp_ = FindModuleFunction<SendFunction>(httpModule_, "TarvoSendHttp", whyNot);
+        if (!*sendHttp_) missingHttp_ = "HTTP cannot be used: " + whyNot;
     }
     if (!*sendHttp_) return std::make_unique<RefusedExchange>(missingHttp_);
     return std::unique_ptr<NetworkExchange>((*sendHttp_)(message));

@@ -1,18 +1,17 @@
 #include "platform/video/module_video_decoder.h"
 
-#include <dlfcn.h>
+#include <string>
 
 #include "engine/base/log.h"
+#include "platform/system/module.h"
 
 namespace Tarvo {
 
 bool ModuleVideoDecoder::IsAvailable() {
     if (!open_) {
-        // It is never unloaded, because clips may outlive the decoder.
-        void* library = dlopen(module_.c_str(), RTLD_LAZY | RTLD_LOCAL);
-        open_ =
-            library ? reinterpret_cast<OpenFunction*>(dlsym(library, "TarvoOpenClip")) : nullptr;
-        if (*open_ == nullptr) Log::Warning("Clips cannot be played: {}", dlerror());
+        std::string whyNot;
+        open_ = FindModuleFunction<OpenFunction>(module_, "TarvoOpenClip", whyNot);
+        if (*open_ == nullptr) Log::Warning("Clips cannot be played: {}", whyNot);
     }
     return *open_ != nullptr;
 }
