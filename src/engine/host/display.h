@@ -17,6 +17,10 @@ struct ImageView;
 /// The machine's screen, and its readers of picture and font files.
 class Display {
 public:
+    /// No picture of the game's is larger; a few kilobytes of a file could otherwise ask for
+    /// gigabytes of pixels.
+    static constexpr int MAX_PICTURE_SIDE = 4096;
+
     virtual ~Display() = default;
 
     /// In pixels.
@@ -32,7 +36,7 @@ public:
     virtual void Present(const DrawList& list) = 0;
 
     /// Lends `use` the pixels that the bytes of an image file hold. Answers false if they hold
-    /// none, or declare a picture of more than 4096 pixels on a side.
+    /// none, or declare a picture of more than `MAX_PICTURE_SIDE` pixels on a side.
     virtual bool DecodeImage(std::string_view bytes, const std::function<void(ImageView)>& use) = 0;
 
     /// Empty when the picture cannot be encoded. Without alpha the file holds 24-bit RGB.

@@ -1,5 +1,6 @@
 #include "platform/display/sdl_display.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -16,10 +17,6 @@ namespace {
 
 using Surface = Owned<SDL_Surface*, SDL_FreeSurface>;
 
-/// No picture of the game's is larger; a few kilobytes of a file could otherwise ask for
-/// gigabytes of pixels.
-constexpr int MAX_SIDE = 4096;
-
 int BigEndian16(std::string_view bytes, std::size_t at) {
     return (std::uint8_t(bytes[at]) << 8) | std::uint8_t(bytes[at + 1]);
 }
@@ -33,9 +30,12 @@ std::uint32_t BigEndian32(std::string_view bytes, std::size_t at) {
 std::optional<Vec2i> DeclaredSize(std::string_view bytes) {
     if (bytes.starts_with("\x89PNG\r\n\x1a\n")) {
         if (bytes.size() < 24 || bytes.substr(12, 4) != "IHDR") return std::nullopt;
-        const std::uint32_t width = BigEndian32(bytes, 16), height = BigEndian32(bytes, 20);
-        if (width > MAX_SIDE || height > MAX_SIDE) return Vec2i(MAX_SIDE + 1);
-        return Vec2i(int(width), int(height));
+        // Held just past the limit, so that a side beyond an int's range still reads as too large.
+        const auto side = [&](std::size_t at) {
+            return int(
+                std::min<std::uint32_t>(BigEndian32(bytes, at), Display::MAX_PICTURE_SIDE + 1));
+        };
+        return Vec2i(side(16), side(20));
     }
     // A JPEG's frame header follows segments that each give their length.
     for (std::size_t at = 2; at + 9 <= bytes.size(); at += 2 + BigEndian16(bytes, at + 2)) {
@@ -63,7 +63,7 @@ bool SdlDisplay::DecodeImage(std::string_view bytes, const std::function<void(Im
         SDL_RWFromConstMem(bytes.data(), int(bytes.size())));
     if (!stream || !(IMG_isPNG(stream.get()) || IMG_isJPG(stream.get()))) return false;
     const std::optional<Vec2i> size = DeclaredSize(bytes);
-    if (!size || glm::any(glm::greaterThan(*size, Vec2i(MAX_SIDE)))) return false;
+    if (!size || glm::any(glm::greaterThan(*size, Vec2i(Display::MAX_PICTURE_SIDE)))) return false;
     Surface surface(IMG_Load_RW(stream.get(), false));
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));

@@ -8,12 +8,11 @@
 #include "engine/base/log.h"
 #include "engine/draw/pictures/texture.h"
 #include "engine/engine.h"
+#include "engine/host/display.h"
 #include "engine/host/host.h"
 
 namespace Tarvo {
 namespace {
-
-constexpr int MAX_PAGE_SIDE = 4096;
 
 /// The engine's: those registered and those read from its host's assets.
 std::map<std::string, Atlas, std::less<>>& KnownAtlases() {
@@ -45,7 +44,8 @@ Atlas ReadBaked(std::string_view name) {
 TexturePtr ReadPage(std::istream& fields, const std::filesystem::path& folder) {
     std::string file;
     Vec2i size;
-    if (!(fields >> file >> size.x >> size.y) || size != glm::clamp(size, 1, MAX_PAGE_SIDE))
+    if (!(fields >> file >> size.x >> size.y) ||
+        size != glm::clamp(size, 1, Display::MAX_PICTURE_SIDE))
         return nullptr;
     return std::make_shared<Texture>(folder / file, size);
 }
