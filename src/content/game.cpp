@@ -8,11 +8,13 @@
 #include "content/theme/languages.h"
 #include "content/units/units.h"
 #include "engine/engine.h"
+#include "storage/prefs/encrypted_prefs.h"
 #include "ui/navigation/navigation_tables.h"
 
 namespace Tarvo {
 
 void StartGame(Engine& engine) {
+    EncryptedPrefs::SealStore();
     RegisterLanguages();
     RegisterScenes();
     RegisterOverlays();

@@ -1,8 +1,10 @@
 #include "driver/protocol.h"
+#include "platform/files/preference_file.h"
 #include "services/ads/ad_control.h"
 #include "services/social/social_achieve_keys.h"
 #include "services/social/social_control.h"
 #include "support/game_test.h"
+#include "support/run_sql.h"
 #include "ui/navigation/ui_navigation_controller.h"
 
 namespace Tarvo {
@@ -28,6 +30,26 @@ TEST(SecondGame, StartsAndPlaysAsTheFirstDid) {
     const std::string first = FirstMinute();
     EXPECT_THAT(first, HasSubstr(R"("frame":3600)"));
     EXPECT_EQ(FirstMinute(), first);
+}
+
+TEST(ChangedStore, AValueChangedOnDiskComesBackFromTheCopyBeforeTheGameReadsIt) {
+    LogRecorder log;
+    const TempFolder folder;
+    {
+        Driver driver(PlayOptions(folder.path()));
+        driver.Set("_COIN", 1540);
+        driver.RunFrames(60);
+    }
+    RunSql(folder.path() / "prefs.db", "UPDATE prefs SET value = value + 1 WHERE key = '_COIN'");
+    {
+        Driver driver(PlayOptions(folder.path()));
+        driver.RunFrames(60);
+        EXPECT_EQ(GameData::instance().GetCoin(), 1540);
+    }
+    EXPECT_THAT(log.TakeWarnings(),
+                ElementsAre(HasSubstr("taken from the last good copy: _COIN.")));
+    EXPECT_EQ(PreferenceFile::ReadCopy(folder.path() / "prefs.db.backup").at("_COIN"),
+              Preference(1540));
 }
 
 TEST_F(LaunchTest, ANewPlayerAgreesByEitherWayOutOfTheNoticeOnTheWayToTheTitle) {

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include "engine/base/files.h"
 #include "platform/files/data_folder.h"
@@ -12,12 +13,14 @@
 #include "support/engine_test.h"
 #include "support/full_disk.h"
 #include "support/random_bytes.h"
+#include "support/run_sql.h"
 
 namespace Tarvo {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -103,6 +106,162 @@ TEST_F(PreferenceStoreTest, AFailedCommitIsLoggedOnceAndTriedAgain) {
     EXPECT_TRUE(store.Commit());
     EXPECT_EQ(Open().GetInt("coins", -1), 0);
     EXPECT_EQ(Open().GetInt("bombs"), 1);
+}
+
+TEST_F(PreferenceStoreTest, AFullDiskAtTheStartPlaysOnAndSavesWhenItCan) {
+    enum class Ending { Quit, Crash, FileEmptied };
+    for (const Ending ending : {Ending::Quit, Ending::Crash, Ending::FileEmptied}) {
+        SCOPED_TRACE(int(ending));
+        fs::remove_all(folder.path());
+        fs::create_directories(folder.path());
+        const auto play = [this, ending] {
+            auto store = Open();
+            store.SetInt("coins", 1540);
+            store.Commit();
+            if (ending == Ending::Crash) std::raise(SIGKILL);
+        };
+        if (ending == Ending::Crash) {
+            EXPECT_EXIT(play(), testing::KilledBySignal(SIGKILL), "");
+        } else {
+            play();
+        }
+        if (ending == Ending::FileEmptied) std::ofstream(file, std::ios::trunc);
+        LogRecorder log;
+        std::optional<SqlitePreferenceStore> store;
+        {
+            const FullDisk full;
+            store.emplace(folder.path());
+            EXPECT_EQ(store->GetInt("coins"), 1540);
+            store->SetInt("coins", 1616);
+            EXPECT_FALSE(store->Commit());
+        }
+        EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(AllOf(HasSubstr(file.string()),
+                                                                 HasSubstr("Cannot save"))));
+        EXPECT_THAT(log.TakeWarnings(), testing::SizeIs(ending == Ending::FileEmptied ? 1 : 0));
+        EXPECT_TRUE(store->Commit());
+        store.reset();
+        EXPECT_EQ(Open().GetInt("coins"), 1616);
+    }
+}
+
+TEST_F(PreferenceStoreTest, AQuitThatCannotSaveSaysWhatIsLost) {
+    LogRecorder log;
+    auto store = Open();
+    store.SetInt("coins", 1540);
+    store.Commit();
+    store.SetInt("coins", 1616);
+    store.SetInt("level", 28);
+    {
+        const FullDisk full;
+        EXPECT_FALSE(store.Close());
+    }
+    EXPECT_THAT(log.TakeErrors(),
+                testing::ElementsAre(HasSubstr("Cannot save"),
+                                     HasSubstr("2 values are lost: coins, level.")));
+}
+
+TEST_F(PreferenceStoreTest, TheJournalStaysWithinAFewTimesTheStore) {
+    auto store = Open();
+    std::uintmax_t largest = 0;
+    for (int commit = 0; commit < 3000; ++commit) {
+        for (int key = 0; key < 100; key += 1 + commit % 7) {
+            store.SetString(fmt::format("_K{:03}", key), fmt::format("{:032}", commit));
+        }
+        ASSERT_TRUE(store.Commit());
+        largest = std::max(largest, fs::file_size(file.string() + "-wal"));
+    }
+    const std::uintmax_t size = fs::file_size(file);
+    EXPECT_GE(size, 16 * 1024);
+    EXPECT_LE(largest, 3 * size) << "the store has " << size << " bytes";
+}
+
+TEST_F(PreferenceStoreTest, NoFileUnderTheStoresNamesCanHoldUpTheStart) {
+    struct Odd {
+        const char* name;
+        bool folder;
+        /// Whether `prefs.db` is missing, which makes the copy be read.
+        bool missing;
+        /// What the start says, or what the copy's failure says where the game starts.
+        const char* says;
+        bool starts;
+    };
+    const std::vector<Odd> odds = {
+        {"prefs.db", false, false, "prefs.db is a named pipe, where a file belongs", false},
+        {"prefs.db", true, false, "prefs.db is a folder, where a file belongs", false},
+        {"prefs.db-wal", false, false, "prefs.db-wal is a named pipe", false},
+        {"prefs.db-shm", false, false, "prefs.db-shm is a named pipe", false},
+        {"prefs.db-journal", false, false, "prefs.db-journal is a named pipe", false},
+        {"prefs.db.backup", false, true, "prefs.db.backup is a named pipe", false},
+        {"prefs.db.backup", true, true, "prefs.db.backup is a folder", false},
+        {"prefs.db.backup-journal", false, true, "prefs.db.backup-journal is a named pipe", false},
+        {"prefs.db.backup", false, false, "prefs.db.backup is a named pipe", true},
+        {"prefs.db.backup", true, false, "prefs.db.backup is a folder", true},
+        {"prefs.db.backup.new", false, false, "prefs.db.backup.new is a named pipe", true},
+        {"prefs.db.backup.new-journal", false, false, "prefs.db.backup.new-journal is a named pipe",
+         true},
+    };
+    for (const Odd& odd : odds) {
+        SCOPED_TRACE(fmt::format("{} as a {}, prefs.db {}", odd.name,
+                                 odd.folder ? "folder" : "pipe",
+                                 odd.missing ? "missing" : "there"));
+        fs::remove_all(folder.path());
+        fs::create_directories(folder.path());
+        Open().SetInt("coins", 1540);
+        if (odd.missing) fs::remove(file);
+        const fs::path path = folder.path() / odd.name;
+        fs::remove(path);
+        if (odd.folder) {
+            fs::create_directories(path / "inside");
+        } else {
+            ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+        }
+        LogRecorder log;
+        if (!odd.starts) {
+            EXPECT_THAT([this] { Open(); }, ThrowsMessage<HostError>(HasSubstr(odd.says)));
+        } else {
+            auto store = Open();
+            EXPECT_EQ(store.GetInt("coins"), 1540);
+            store.SetInt("coins", 1616);
+            EXPECT_TRUE(store.Commit());
+            EXPECT_THAT(
+                log.TakeWarnings(),
+                testing::ElementsAre(AllOf(HasSubstr("Cannot keep a copy"), HasSubstr(odd.says))));
+        }
+        EXPECT_EQ(fs::status(path).type(),
+                  odd.folder ? fs::file_type::directory : fs::file_type::fifo);
+        fs::remove_all(path);
+        if (!odd.missing) EXPECT_EQ(Open().GetInt("coins"), odd.starts ? 1616 : 1540);
+    }
+}
+
+TEST(PreferenceStorePathTest, ALongPathKeepsItsCopyOrIsRefusedPlainly) {
+    const TempFolder base;
+    const auto folderOfLength = [&](std::size_t length) {
+        fs::path folder = base.path();
+        while (folder.string().size() + 101 < length) folder /= std::string(100, 'd');
+        return folder / std::string(length - folder.string().size() - 1, 'e');
+    };
+    const std::size_t longest =
+        PreferenceFile::LongestPath() - std::string_view("/prefs.db.backup").size();
+    {
+        const fs::path folder = folderOfLength(longest);
+        ASSERT_EQ(folder.string().size(), longest);
+        fs::create_directories(folder);
+        LogRecorder log;
+        {
+            SqlitePreferenceStore store(folder);
+            store.SetInt("coins", 1540);
+        }
+        EXPECT_EQ(PreferenceFile::ReadCopy(folder / "prefs.db.backup"),
+                  PreferenceMap({{"coins", 1540}}));
+    }
+    const fs::path folder = folderOfLength(longest + 1);
+    fs::create_directories(folder);
+    EXPECT_THAT([&] { SqlitePreferenceStore store(folder); },
+                ThrowsMessage<HostError>(
+                    HasSubstr(fmt::format("is too long to keep the progress in: it has {} "
+                                          "characters, and at most {} fit",
+                                          longest + 1, longest))));
 }
 
 /// A store of pairs as the guarded store keeps them: a value, and under a companion key a text
@@ -335,24 +494,24 @@ TEST_F(PreferenceStoreTest, ACopyThatCannotBeWrittenLeavesTheLastOne) {
     const fs::path copy = folder.path() / "prefs.db.backup";
     LogRecorder log;
     auto store = Open();
-    store.Commit();
-    store.SetInt("coins", 5);
-    {
+    const auto keepCopyOnAFullDisk = [&] {
         const FullDisk full;
         store.KeepCopy();
-    }
-    EXPECT_THAT(log.TakeWarnings(), testing::ElementsAre(HasSubstr("Cannot keep a copy")));
-    EXPECT_TRUE(PreferenceFile::ReadCopy(copy).empty());
-}
+    };
+    keepCopyOnAFullDisk();
+    EXPECT_THAT(log.TakeWarnings(),
+                testing::ElementsAre(
+                    AllOf(HasSubstr("Cannot keep a copy"), HasSubstr("There is no copy yet."))));
+    EXPECT_FALSE(fs::exists(copy));
 
-/// Runs `sql` on the database `file`, creating it if need be.
-void RunSql(const fs::path& file, const std::string& sql) {
-    sqlite3* database = nullptr;
-    sqlite3_open(file.c_str(), &database);
-    char* error = nullptr;
-    sqlite3_exec(database, sql.c_str(), nullptr, nullptr, &error);
-    sqlite3_close(database);
-    ASSERT_EQ(error, nullptr) << error;
+    store.SetInt("coins", 5);
+    store.Commit();
+    store.SetInt("coins", 6);
+    store.Commit();
+    keepCopyOnAFullDisk();
+    EXPECT_THAT(log.TakeWarnings(), testing::ElementsAre(AllOf(HasSubstr("Cannot keep a copy"),
+                                                               HasSubstr("The last copy stays."))));
+    EXPECT_EQ(PreferenceFile::ReadCopy(copy), PreferenceMap({{"coins", 5}}));
 }
 
 int ApplicationId(const fs::path& file) {

@@ -8,9 +8,11 @@
 #include <unistd.h>
 
 #include "engine/base/random.h"
+#include "platform/files/preference_file.h"
 #include "storage/game/game_data.h"
 #include "storage/prefs/encrypted_prefs.h"
 #include "support/engine_test.h"
+#include "support/run_sql.h"
 
 namespace Tarvo {
 namespace {
@@ -66,6 +68,88 @@ TEST_F(RestartTest, TheNextLaunchReadsWhatTheLastStored) {
         EXPECT_EQ(EncryptedPrefs::GetFloat("float"), 0.1F);
     });
     EXPECT_EQ(Wait(second), 0);
+}
+
+TEST_F(RestartTest, AValueThatFailsItsDigestIsTakenFromTheCopy) {
+    namespace fs = std::filesystem;
+    const fs::path file = folder.path() / "prefs.db";
+    const auto launch = [&](const auto& play) {
+        HeadlessHost host(folder.path());
+        Engine engine(host);
+        play();
+        engine.RunFrame(1.0 / 60);
+    };
+    const auto coins = [] { return EncryptedPrefs::GetInt("_COIN"); };
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+        const char* restored;
+    };
+    TempFolder elsewhere;
+    const std::vector<Change> changes = {
+        {"a value", [&] { RunSql(file, "UPDATE prefs SET value = value + 1 WHERE key = '_COIN'"); },
+         ": _COIN."},
+        {"a digest",
+         [&] {
+             // Digests are hexadecimal, so this changes every one.
+             RunSql(file,
+                    "UPDATE prefs SET value = 'g' || substr(value, 2) WHERE key LIKE '%_dbl_qx'");
+         },
+         ": _COIN, _USER_LEVEL."},
+        {"the journal of another store",
+         [&] {
+             HeadlessHost host(elsewhere.path());
+             Engine engine(host);
+             EncryptedPrefs::SetInt("_COIN", 99);
+             EncryptedPrefs::SetInt("_USER_LEVEL", 3);
+             engine.RunFrame(1.0 / 60);
+             fs::copy_file(elsewhere.path() / "prefs.db-wal", file.string() + "-wal");
+         },
+         ": _COIN, _QX_, _USER_LEVEL."},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        fs::remove_all(folder.path());
+        launch([] {
+            EncryptedPrefs::SetInt("_COIN", 1540);
+            EncryptedPrefs::SetInt("_USER_LEVEL", 27);
+        });
+        change.apply();
+        LogRecorder log;
+        launch([&] {
+            EXPECT_EQ(coins(), 1540);
+            EXPECT_EQ(EncryptedPrefs::GetInt("_USER_LEVEL"), 27);
+            EXPECT_THAT(log.TakeWarnings(), testing::ElementsAre(testing::AllOf(
+                                                testing::HasSubstr("failed their digests"),
+                                                testing::EndsWith(change.restored))));
+        });
+        EXPECT_EQ(PreferenceFile::ReadCopy(file.string() + ".backup").at("_COIN"),
+                  Preference(1540));
+        launch([&] { EXPECT_EQ(coins(), 1540); });
+        EXPECT_THAT(log.TakeWarnings(), testing::IsEmpty());
+    }
+}
+
+TEST_F(RestartTest, AValueThatNoCopyHoldsReadsAsTheDefaultAndStaysOutOfTheCopy) {
+    namespace fs = std::filesystem;
+    const fs::path file = folder.path() / "prefs.db";
+    const fs::path copy = folder.path() / "prefs.db.backup";
+    const auto launch = [&](const auto& play) {
+        HeadlessHost host(folder.path());
+        Engine engine(host);
+        play();
+        engine.RunFrame(1.0 / 60);
+    };
+    launch([] { EncryptedPrefs::SetInt("_COIN", 1540); });
+    fs::remove(copy);
+    RunSql(file, "UPDATE prefs SET value = value + 1 WHERE key = '_COIN'");
+    LogRecorder log;
+    launch([] { EXPECT_EQ(EncryptedPrefs::GetInt("_COIN", 5), 5); });
+    EXPECT_THAT(log.TakeWarnings(), testing::IsEmpty());
+    const PreferenceMap copied = PreferenceFile::ReadCopy(copy);
+    EXPECT_FALSE(copied.contains("_COIN"));
+    EXPECT_FALSE(copied.contains("_COIN_dbl_qx"));
+    EXPECT_TRUE(copied.contains("_QX_"));
 }
 
 TEST_F(RestartTest, AKillNeitherLosesNorDoublesAReward) {

@@ -13,6 +13,9 @@ namespace Tarvo::EngineUtil {
 
 bool CanUseInternet();
 
+/// The plain preference that holds the install id.
+inline constexpr std::string_view INSTALL_ID_KEY = "_QX_";
+
 /// The install id: 32 hexadecimal digits, made on first use. A stored one is never repaired,
 /// because every guarded preference is bound to it.
 std::string GetUniqueIdentifier();

@@ -13,7 +13,6 @@
 namespace Tarvo::EngineUtil {
 namespace {
 
-constexpr std::string_view INSTALL_ID_KEY = "_QX_";
 constexpr std::string_view ADVERTISING_ID_KEY = "_ADID_";
 
 /// Not drawn from the game's random source: installs must differ even when their seeds agree, and

@@ -1,6 +1,7 @@
 #include "platform/files/preference_file.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
 #include <fmt/format.h>
@@ -14,6 +15,10 @@ namespace fs = std::filesystem;
 /// Marks a store of this game. One written before the mark was set has none, and gets it.
 constexpr int APPLICATION_ID = 0x546B5072;
 constexpr std::string_view TABLE = "CREATE TABLE prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
+/// The write-ahead log is folded into the file when it holds this many of the store's pages...
+constexpr int JOURNAL_PER_STORE_PAGE = 2;
+/// ... or this many pages, whichever is more, so that a small store is not folded at every commit.
+constexpr int JOURNAL_PAGES_MIN = 8;
 
 std::string ReadText(sqlite3_stmt* row, int column) {
     const auto* text = static_cast<const char*>(sqlite3_column_blob(row, column));
@@ -100,6 +105,7 @@ PreferenceFile::PreferenceFile(const fs::path& path, Opening opening)
         "CREATE TABLE IF NOT EXISTS{}",
         APPLICATION_ID, TABLE.substr(std::string_view("CREATE TABLE").size()));
     Execute(setup.c_str());
+    LimitJournal();
     store_ = Prepare("INSERT OR REPLACE INTO prefs (key, value) VALUES (?, ?)");
     remove_ = Prepare("DELETE FROM prefs WHERE key = ?");
     sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
@@ -113,6 +119,16 @@ PreferenceFile::Database PreferenceFile::Connect(const fs::path& path, int flags
     return owned;
 }
 
+void PreferenceFile::LimitJournal() {
+    const int pages =
+        std::max(JOURNAL_PAGES_MIN, JOURNAL_PER_STORE_PAGE * Number("PRAGMA page_count"));
+    Check(sqlite3_wal_autocheckpoint(database_.get(), pages));
+    // A transaction larger than that, such as a mended store's, leaves no larger log behind.
+    const std::string limit = fmt::format("PRAGMA journal_size_limit = {}",
+                                          std::int64_t(pages) * Number("PRAGMA page_size"));
+    Number(limit.c_str());
+}
+
 void PreferenceFile::CheckIntegrity() {
     const Statement check = Prepare("PRAGMA integrity_check(1)");
     if (!Step(check) || ReadText(check.get(), 0) != "ok") {
@@ -121,9 +137,7 @@ void PreferenceFile::CheckIntegrity() {
 }
 
 bool PreferenceFile::CheckLayout() {
-    const Statement owner = Prepare("PRAGMA application_id");
-    Step(owner);
-    const int id = sqlite3_column_int(owner.get(), 0);
+    const int id = Number("PRAGMA application_id");
     if (id != 0 && id != APPLICATION_ID) {
         throw PreferenceFileError(
             fmt::format("it is not a store of this game: its mark is {:#x}", unsigned(id)), true);
@@ -156,7 +170,8 @@ void PreferenceFile::Write(const PreferenceKeys& keys, const PreferenceMap& valu
     }
 }
 
-void PreferenceFile::CopyTo(const fs::path& target) {
+void PreferenceFile::CopyTo(const fs::path& target, const PreferenceKeys& leftOut) {
+    // LongestPath() counts on this name.
     const fs::path temporary = target.string() + ".new";
     // What a crash left of an earlier copy, its journal included, must not be taken up again.
     for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
@@ -169,6 +184,7 @@ void PreferenceFile::CopyTo(const fs::path& target) {
         if (!backup) copy.Check(sqlite3_errcode(copy.database_.get()));
         sqlite3_backup_step(backup, -1);
         copy.Check(sqlite3_backup_finish(backup));
+        copy.Remove(leftOut);
         // Without a log of its own, the copy is one file that can be read without writing.
         copy.Execute("PRAGMA journal_mode = DELETE");
         copy.CheckIntegrity();
@@ -181,6 +197,22 @@ PreferenceMap PreferenceFile::ReadCopy(const fs::path& path) {
     copy.CheckIntegrity();
     if (copy.CheckLayout()) throw PreferenceFileError("it holds no store", true);
     return copy.Read();
+}
+
+std::size_t PreferenceFile::LongestPath() {
+    // A copy is written under the name of the target followed by this, and gets a journal.
+    constexpr std::string_view LONGEST_SUFFIX = ".new-journal";
+    return std::size_t(sqlite3_vfs_find(nullptr)->mxPathname) - LONGEST_SUFFIX.size();
+}
+
+PreferenceMap PreferenceFile::ReadInPlace(const fs::path& path, Opening opening) {
+    PreferenceFile file(Connect(path, SQLITE_OPEN_READWRITE));
+    // Held alone, the log's index lives in memory rather than in a file that would have to grow.
+    file.Execute("PRAGMA locking_mode = EXCLUSIVE");
+    file.CheckIntegrity();
+    if (!file.CheckLayout()) return file.Read();
+    if (opening == Opening::MustHoldStore) throw PreferenceFileError("it holds no store", true);
+    return {};
 }
 
 PreferenceSalvage PreferenceFile::Salvage(const fs::path& path) {
@@ -226,6 +258,21 @@ void PreferenceFile::WriteKey(const std::string& key, const PreferenceMap& value
                    entry->second);
     }
     Step(statement);
+}
+
+void PreferenceFile::Remove(const PreferenceKeys& keys) {
+    const Statement remove = Prepare("DELETE FROM prefs WHERE key = ?");
+    for (const std::string& key : keys) {
+        sqlite3_reset(remove.get());
+        Check(Bind(remove.get(), 1, key));
+        Step(remove);
+    }
+}
+
+int PreferenceFile::Number(const char* sql) {
+    const Statement statement = Prepare(sql);
+    Step(statement);
+    return sqlite3_column_int(statement.get(), 0);
 }
 
 PreferenceFile::Statement PreferenceFile::Prepare(const char* sql) {

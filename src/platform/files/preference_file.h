@@ -7,14 +7,14 @@
 #include <set>
 #include <stdexcept>
 #include <string>
-#include <variant>
+
+#include "engine/host/preference_store.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace Tarvo {
 
-using Preference = std::variant<int, float, std::string>;
 using PreferenceMap = std::map<std::string, Preference, std::less<>>;
 using PreferenceKeys = std::set<std::string, std::less<>>;
 
@@ -56,7 +56,8 @@ struct PreferenceSalvage {
 /// The SQLite database under the preference store. Every failure is a `PreferenceFileError`.
 ///
 /// Writes go to a write-ahead log without waiting for the disk: a crash of the game loses nothing,
-/// and a power cut loses at most the last transactions, each of them whole.
+/// and a power cut loses at most the last transactions, each of them whole. The log is folded into
+/// the file whenever it holds twice the store's pages, so that it stays small.
 class PreferenceFile {
 public:
     /// Whether a file that holds no store yet may become one.
@@ -72,13 +73,22 @@ public:
     /// In one transaction, stores those of `keys` that are in `values` and removes the others.
     void Write(const PreferenceKeys& keys, const PreferenceMap& values);
 
-    /// Replaces `target` with a checked copy of the store. A failure or a crash leaves the old
-    /// `target` in place, or none if there was none.
-    void CopyTo(const std::filesystem::path& target);
+    /// Replaces `target` with a checked copy of the store, without the rows of `leftOut`. A failure
+    /// or a crash leaves the old `target` in place, or none if there was none. The files that it
+    /// writes must not be there, or be plain files.
+    void CopyTo(const std::filesystem::path& target, const PreferenceKeys& leftOut = {});
 
     /// Reads a copy without changing it, after the checks of opening. One that holds no store is
     /// damaged.
     static PreferenceMap ReadCopy(const std::filesystem::path& path);
+
+    /// Reads the store, after the checks of opening, without writing a byte: for a disk that is
+    /// full. A file that holds no store yet reads as empty where it may become one.
+    static PreferenceMap ReadInPlace(const std::filesystem::path& path, Opening opening);
+
+    /// The longest path of a store or a copy that SQLite takes, with the names that it and a copy
+    /// being written put beside it.
+    static std::size_t LongestPath();
 
     /// Reads what it can of a file that failed to open, leaving the file as it was. One that is
     /// not a store of this game gives nothing.
@@ -96,12 +106,16 @@ private:
     explicit PreferenceFile(Database database);
 
     static Database Connect(const std::filesystem::path& path, int flags);
+    /// Bounds the write-ahead log by the size of the store.
+    void LimitJournal();
     void CheckIntegrity();
     /// Whether the file holds no store yet. Throws for one that is not a store of this game.
     bool CheckLayout();
     /// Reads rows into `values` until one fails, noting the last key read. Whether none failed.
     bool Scan(const char* sql, PreferenceMap& values, std::optional<std::string>& last);
     void WriteKey(const std::string& key, const PreferenceMap& values);
+    void Remove(const PreferenceKeys& keys);
+    int Number(const char* sql);
     Statement Prepare(const char* sql);
     void Execute(const char* sql);
     bool Step(const Statement& statement);

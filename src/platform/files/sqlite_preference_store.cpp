@@ -1,8 +1,11 @@
 #include "platform/files/sqlite_preference_store.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "engine/base/log.h"
 #include "platform/system/host_error.h"
@@ -11,6 +14,39 @@ namespace Tarvo {
 namespace {
 
 namespace fs = std::filesystem;
+
+std::string_view KindOf(fs::file_type type) {
+    switch (type) {
+        case fs::file_type::directory: return "a folder";
+        case fs::file_type::fifo: return "a named pipe";
+        case fs::file_type::socket: return "a socket";
+        case fs::file_type::block:
+        case fs::file_type::character: return "a device";
+        default: return "no plain file";
+    }
+}
+
+/// Why `file` stands where a plain file of that name belongs, if it does. Opening a named pipe
+/// or a device could wait for ever.
+std::optional<std::string> InTheWay(const fs::path& file) {
+    std::error_code error;
+    const fs::file_type type = fs::status(file, error).type();
+    if (type == fs::file_type::not_found || type == fs::file_type::regular) return std::nullopt;
+    if (error) return fmt::format("{} cannot be looked at: {}", file.string(), error.message());
+    return fmt::format("{} is {}, where a file belongs; move it away", file.string(), KindOf(type));
+}
+
+/// Why a file or a journal of a store at `file` is in the way, if one is.
+std::optional<std::string> StoreInTheWay(const fs::path& file) {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        if (auto reason = InTheWay(file.string() + suffix)) return reason;
+    }
+    return std::nullopt;
+}
+
+void RequireFiles(const fs::path& file) {
+    if (const auto reason = StoreInTheWay(file)) throw HostError(*reason);
+}
 
 /// Moves the database and its logs to a name that is not taken, and returns that name.
 fs::path SetAside(const fs::path& file) {
@@ -51,35 +87,92 @@ std::string Account(const PreferenceSalvage& salvage, bool copied, std::size_t v
         values - fromCopy, fromCopy, Unread(salvage));
 }
 
+/// The identity of the install that `values` belong to, by `seal`.
+std::string_view IdentityIn(const PreferenceSeal& seal, const PreferenceMap& values) {
+    const auto entry = values.find(seal.IdentityKey());
+    const auto* text = entry == values.end() ? nullptr : std::get_if<std::string>(&entry->second);
+    return text ? std::string_view(*text) : std::string_view();
+}
+
+/// A sealed value and the companion that vouches for it.
+struct SealedPair {
+    std::string key;
+    std::string companion;
+
+    /// Whether `values` holds the pair, and its companion vouches for its value in an install of
+    /// `identity`.
+    bool IsTrueIn(const PreferenceSeal& seal, const PreferenceMap& values,
+                  std::string_view identity) const {
+        const auto value = values.find(key);
+        const auto digest = values.find(companion);
+        if (value == values.end() || digest == values.end()) return false;
+        const auto* text = std::get_if<std::string>(&digest->second);
+        return text && seal.Holds(key, value->second, *text, identity);
+    }
+
+    bool IsIn(const PreferenceMap& values) const {
+        return values.contains(key) || values.contains(companion);
+    }
+};
+
+/// The sealed pairs of which `values` holds a companion.
+std::vector<SealedPair> Pairs(const PreferenceSeal& seal, const PreferenceMap& values) {
+    std::vector<SealedPair> pairs;
+    for (const auto& entry : values) {
+        if (auto key = seal.SealedKey(entry.first)) pairs.push_back({*key, entry.first});
+    }
+    return pairs;
+}
+
 }  // namespace
 
 SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& folder)
     : path_(folder / "prefs.db"), copy_(folder / "prefs.db.backup") {
+    if (copy_.string().size() > PreferenceFile::LongestPath()) {
+        throw HostError(fmt::format(
+            "the path of the data folder {} is too long to keep the progress in: it has {} "
+            "characters, and at most {} fit",
+            folder.string(), folder.string().size(),
+            PreferenceFile::LongestPath() - (copy_.string().size() - folder.string().size())));
+    }
+    RequireFiles(path_);
     try {
         Load();
-    } catch (const std::runtime_error& error) {
+    } catch (const PreferenceFileError& error) {
         throw HostError(fmt::format("cannot open {}: {}", path_.string(), error.what()));
     }
 }
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
-    if (Write()) KeepCopy();
+    if (!closed_) Close();
 }
 
 void SqlitePreferenceStore::Load() {
     // With a copy beside it, a file that holds no store has lost one.
     const bool copied = fs::exists(copy_);
     if (copied && !fs::exists(path_)) return Mend("the file is missing");
+    const auto opening =
+        copied ? PreferenceFile::Opening::MustHoldStore : PreferenceFile::Opening::MayCreate;
     try {
-        values_ = file_
-                      .emplace(path_, copied ? PreferenceFile::Opening::MustHoldStore
-                                             : PreferenceFile::Opening::MayCreate)
-                      .Read();
+        values_ = file_.emplace(path_, opening).Read();
     } catch (const PreferenceFileError& error) {
-        if (!error.damaged()) throw;
         file_.reset();
+        if (!error.damaged()) return LoadInPlace(error, opening);
         Mend(error.what());
     }
+}
+
+void SqlitePreferenceStore::LoadInPlace(const PreferenceFileError& error,
+                                        PreferenceFile::Opening opening) {
+    try {
+        values_ = PreferenceFile::ReadInPlace(path_, opening);
+    } catch (const PreferenceFileError& again) {
+        if (again.damaged()) return Mend(again.what());
+        throw;
+    }
+    failing_ = true;
+    Log::Error("Cannot save to {} ({}). The game plays on and saves as soon as it can.",
+               path_.string(), error.what());
 }
 
 void SqlitePreferenceStore::Mend(std::string_view damage) {
@@ -91,33 +184,103 @@ void SqlitePreferenceStore::Mend(std::string_view damage) {
     std::size_t fromCopy = 0;
     values_ = salvage.Mend(copy.value_or(PreferenceMap()), fromCopy);
     for (const auto& entry : values_) changed_.insert(entry.first);
-    file_.emplace(path_);
-    file_->Write(changed_, values_);
-    changed_.clear();
 
     const std::string kept = damagedFile_ ? "; it is kept as " + damagedFile_->string() : "";
     Log::Warning("The saved progress is damaged ({}){}. {}", damage, kept,
                  Account(salvage, copy.has_value(), values_.size(), fromCopy));
+    Write();
 }
 
 std::optional<PreferenceMap> SqlitePreferenceStore::ReadCopy() {
     if (!fs::exists(copy_)) return std::nullopt;
+    RequireFiles(copy_);
     try {
         return PreferenceFile::ReadCopy(copy_);
     } catch (const PreferenceFileError& error) {
-        if (!error.damaged()) throw;
+        if (!error.damaged()) {
+            throw HostError(fmt::format("cannot read {}: {}", copy_.string(), error.what()));
+        }
         Log::Warning("The copy of the saved progress is damaged too ({}); it is kept as {}.",
                      error.what(), SetAside(copy_).string());
         return std::nullopt;
     }
 }
 
-void SqlitePreferenceStore::KeepCopy() {
+void SqlitePreferenceStore::Seal(std::shared_ptr<const PreferenceSeal> seal) {
+    seal_ = std::move(seal);
+    // Another store's pages hold true to their own identity, so the copy is always looked at.
+    std::optional<PreferenceMap> copy;
     try {
-        file_->CopyTo(copy_);
+        copy = ReadCopy();
+    } catch (const HostError& error) {
+        Log::Warning(
+            "{}. Values that fail their digests cannot be taken from it, and it is kept "
+            "as it is.",
+            error.what());
+        copyHeld_ = true;
+    }
+    if (copy) RestoreFrom(*copy);
+}
+
+void SqlitePreferenceStore::RestoreFrom(const PreferenceMap& copy) {
+    const std::string identity(IdentityIn(*seal_, copy));
+    if (identity.empty()) return;
+    std::vector<std::string> restored;
+    if (IdentityIn(*seal_, values_) != identity) {
+        Set(seal_->IdentityKey(), identity);
+        restored.emplace_back(seal_->IdentityKey());
+    }
+    for (const SealedPair& pair : Pairs(*seal_, copy)) {
+        if (!pair.IsIn(values_) || pair.IsTrueIn(*seal_, values_, identity)) continue;
+        if (!pair.IsTrueIn(*seal_, copy, identity)) continue;
+        Set(pair.key, copy.at(pair.key));
+        Set(pair.companion, copy.at(pair.companion));
+        restored.push_back(pair.key);
+    }
+    if (restored.empty()) return;
+    std::ranges::sort(restored);
+    Log::Warning(
+        "{} saved values in {} failed their digests or were another store's, and were "
+        "taken from the last good copy: {}.",
+        restored.size(), path_.string(), fmt::join(restored, ", "));
+}
+
+bool SqlitePreferenceStore::Close() {
+    closed_ = true;
+    if (!Write()) {
+        std::vector<std::string_view> lost(changed_.begin(), changed_.end());
+        Log::Error(
+            "The last changes to the saved progress could not be saved to {}; {} values "
+            "are lost: {}.",
+            path_.string(), lost.size(), fmt::join(lost, ", "));
+        return false;
+    }
+    KeepCopy();
+    return true;
+}
+
+void SqlitePreferenceStore::KeepCopy() {
+    if (copyHeld_ || !file_) return;
+    std::optional<std::string> inTheWay = StoreInTheWay(copy_);
+    if (!inTheWay) inTheWay = StoreInTheWay(copy_.string() + ".new");
+    const char* last = fs::exists(copy_) ? "The last copy stays." : "There is no copy yet.";
+    if (inTheWay) {
+        Log::Warning("Cannot keep a copy of {}: {}. {}", path_.string(), *inTheWay, last);
+        return;
+    }
+    PreferenceKeys leftOut;
+    if (seal_) {
+        const std::string_view identity = IdentityIn(*seal_, values_);
+        for (const SealedPair& pair : Pairs(*seal_, values_)) {
+            if (pair.IsTrueIn(*seal_, values_, identity)) continue;
+            leftOut.insert(pair.key);
+            leftOut.insert(pair.companion);
+        }
+    }
+    try {
+        file_->CopyTo(copy_, leftOut);
     } catch (const std::runtime_error& error) {
-        Log::Warning("Cannot keep a copy of {} ({}). The last copy stays.", path_.string(),
-                     error.what());
+        Log::Warning("Cannot keep a copy of {} ({}). {}", path_.string(), error.what(), last);
     }
 }
 
@@ -186,8 +349,9 @@ bool SqlitePreferenceStore::Commit() {
 }
 
 bool SqlitePreferenceStore::Write() {
-    if (changed_.empty()) return true;
+    if (changed_.empty() && file_) return true;
     try {
+        if (!file_) file_.emplace(path_);
         file_->Write(changed_, values_);
     } catch (const PreferenceFileError& error) {
         if (!std::exchange(failing_, true)) {

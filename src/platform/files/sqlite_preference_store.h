@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "engine/host/preference_store.h"
@@ -13,17 +14,24 @@ namespace Tarvo {
 class SqlitePreferenceStore final : public PreferenceStore {
 public:
     /// Loads the store of `folder`. A damaged file, or one that is not a store of this game, is set
-    /// aside, and the store is mended from the copy and from what can still be read of the file;
-    /// any other failure throws `HostError`, because the progress in the file may still be good.
+    /// aside, and the store is mended from the copy and from what can still be read of the file.
+    /// On a disk that takes no write, the store is read and saved as soon as the disk allows.
+    /// Anything else throws `HostError` naming the file at fault, because the progress in the
+    /// files may still be good: a file that cannot be read, or one under the store's names that
+    /// is no plain file.
     explicit SqlitePreferenceStore(const std::filesystem::path& folder);
-    /// Commits, and on success takes a copy.
+    /// Closes the store, unless `Close` did.
     ~SqlitePreferenceStore() override;
 
     /// Where a damaged file was moved to when the store was opened.
     const std::optional<std::filesystem::path>& damagedFile() const { return damagedFile_; }
 
-    /// Replaces the copy with one of the store as committed. A failure is logged, and leaves the
-    /// last copy.
+    /// Saves what is left to save and, on success, takes a copy. False, with a log line that names
+    /// what is lost, when the last changes cannot be saved.
+    bool Close();
+
+    /// Replaces the copy with one of the store as committed, leaving out values that fail the seal.
+    /// A failure is logged, and leaves the last copy.
     void KeepCopy();
 
     bool HasKey(std::string_view key) const override;
@@ -36,14 +44,22 @@ public:
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
     bool Commit() override;
+    void Seal(std::shared_ptr<const PreferenceSeal> seal) override;
 
 private:
     void Load();
+    /// Reads the file where it cannot be opened for writing, after `error`, so that the game plays
+    /// on and saves later.
+    void LoadInPlace(const PreferenceFileError& error, PreferenceFile::Opening opening);
     /// Restores the store after `damage` to the file, taking each value from the file where it can
     /// still be read, and from the copy where it cannot.
     void Mend(std::string_view damage);
+    /// Takes the identity from `copy`, should it differ, and the sealed values that fail their
+    /// digests, where the copy's are true.
+    void RestoreFrom(const PreferenceMap& copy);
+    /// The copy's values, none if there is no copy, and none with a warning if it is damaged.
     std::optional<PreferenceMap> ReadCopy();
-    /// Writes the changes; false when that fails.
+    /// Writes the changes, opening the file first if need be; false when that fails.
     bool Write();
     void Set(std::string_view key, Preference value);
     template <class T>
@@ -53,10 +69,14 @@ private:
     std::filesystem::path copy_;
     std::optional<PreferenceFile> file_;
     std::optional<std::filesystem::path> damagedFile_;
+    std::shared_ptr<const PreferenceSeal> seal_;
     PreferenceMap values_;
     PreferenceKeys changed_;
     bool failing_ = false;
     bool copyDue_ = true;
+    /// The copy holds values that this store lacks and must not be replaced.
+    bool copyHeld_ = false;
+    bool closed_ = false;
 };
 
 }  // namespace Tarvo

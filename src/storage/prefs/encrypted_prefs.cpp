@@ -1,6 +1,9 @@
 #include "storage/prefs/encrypted_prefs.h"
 
 #include <array>
+#include <memory>
+#include <type_traits>
+#include <variant>
 
 #include "core/device/engine_util.h"
 #include "core/singletons/game_context.h"
@@ -20,24 +23,65 @@ constexpr std::string_view ENC_KEY_SUFFIX_SPLIT = "_dbl_qx";
 /// Changing this makes every player's stored values read as their defaults.
 constexpr std::string_view SALT = "a-pinch-of-salt-in-each-pot";
 
-PreferenceStore& Store() {
-    return Host::current().preferences();
-}
-
 std::string CompanionKey(std::string_view key) {
     return std::string(key).append(ENC_KEY_SUFFIX_SPLIT);
 }
 
-/// Read once in each game, so that the digests of a game agree with each other.
+std::string Digest(std::string_view privateKey, std::string_view key, std::string_view type,
+                   std::string_view value) {
+    return ConvertUtil::MD5Sum(fmt::format("{}_{}_{}_{}", key, type, privateKey, value));
+}
+
+std::string PrivateKeyOf(std::string_view identity) {
+    return std::string(SALT).append(identity);
+}
+
+/// The digests, as the platform's store judges its values by them.
+class DigestSeal final : public PreferenceSeal {
+public:
+    std::string_view IdentityKey() const override { return EngineUtil::INSTALL_ID_KEY; }
+
+    std::optional<std::string> SealedKey(std::string_view key) const override {
+        return IsEncryptedKey(key) ? std::optional(DecryptKey(key)) : std::nullopt;
+    }
+
+    bool Holds(std::string_view key, const Preference& value, std::string_view digest,
+               std::string_view identity) const override {
+        const std::string privateKey = PrivateKeyOf(identity);
+        const auto expected = [&](const auto& stored) {
+            using T = std::decay_t<decltype(stored)>;
+            if constexpr (std::is_same_v<T, std::string>) {
+                return Digest(privateKey, key, "string", stored);
+            } else {
+                return Digest(privateKey, key, std::is_same_v<T, int> ? "int" : "float",
+                              NumberText(stored));
+            }
+        };
+        return std::visit(expected, value) == digest;
+    }
+};
+
+/// Read once in each game, so that the digests of a game agree with each other. Before, the
+/// platform's store is sealed, so that it puts back what it can of values that fail.
 const std::string& PrivateKey() {
     struct Key {
-        std::string text = std::string(SALT) + EngineUtil::GetUniqueIdentifier();
+        std::string text;
+
+        Key() {
+            Host::current().preferences().Seal(std::make_shared<DigestSeal>());
+            text = PrivateKeyOf(EngineUtil::GetUniqueIdentifier());
+        }
     };
     return GameState<Key>().text;
 }
 
+PreferenceStore& Store() {
+    PrivateKey();
+    return Host::current().preferences();
+}
+
 std::string Digest(std::string_view key, std::string_view type, std::string_view value) {
-    return ConvertUtil::MD5Sum(fmt::format("{}_{}_{}_{}", key, type, PrivateKey(), value));
+    return Digest(PrivateKey(), key, type, value);
 }
 
 template <class T>
@@ -61,6 +105,10 @@ std::optional<ValueType> ArrayValueType(std::string_view value) {
 }
 
 }  // namespace
+
+void SealStore() {
+    PrivateKey();
+}
 
 bool HasKey(std::string_view key) {
     return Store().HasKey(key) && Store().HasKey(CompanionKey(key));

@@ -16,7 +16,8 @@ class PreferenceStore;
 /// key, its type and this install. It guards values against edits; it does not hide them.
 ///
 /// Reading a missing key stores the default and returns it. Reading a value that does not match its
-/// digest returns the default and changes nothing. Every setter returns what it was given.
+/// digest returns the default and changes nothing: the host's store has already put back the value
+/// of its copy where that matched its digest. Every setter returns what it was given.
 namespace EncryptedPrefs {
 
 /// The first byte of a stored array.
@@ -56,6 +57,10 @@ enum class ValueType {
     DateTimeArray,
     TimeSpanArray,
 };
+
+/// Lets the host's store judge its values by their digests before the game reads them, which the
+/// first use of the store does too. Start-up calls it before the first frame, which may commit.
+void SealStore();
 
 /// Whether both the value and its digest are there.
 bool HasKey(std::string_view key);
