@@ -170,7 +170,7 @@ std::filesystem::path WidgetCrossPromotion::ClipFile() const {
 }
 
 void WidgetCrossPromotion::OnShown() {
-    Log::Info("[TARVO::WidgetCrossPromotion] Show:: playing {}", data_->appName);
+    Log::Info("    [WidgetCrossPromotion] Show:: onFetched:: success=true , {}", data_->appName);
     lblTitle->SetText(data_->appName);
     AnalyticHelper::ReportCrossPromotionView(currentLocation_, data_->appBundleId);
 }
