@@ -84,7 +84,8 @@ void WidgetCrossPromotion::OnStarted(bool /*hasData*/) {
         if (shown) GameData::instance().ResetCrossPromotionCount(COUNTER);
         onInitialized_.Dispatch(shown);
     };
-    Show({this, afterShow}, false);
+    // A fault in showing one tile must not take the panel's start with it.
+    Guarded([&] { Show({this, afterShow}, false); });
 }
 
 void WidgetCrossPromotion::Show(const Callback<bool>& onShow, bool useLastData) {
