@@ -165,6 +165,16 @@ TEST_F(RateTest, RulesCountTheirEvaluationsUntilANewBuild) {
     EXPECT_THAT(AskFourTimes(RatePromptRepeatType::Once, {third}), testing::Each(true));
 }
 
+TEST_F(RateTest, AConditionOfNoKnownKindIsSkipped) {
+    RateControl::Init(12);
+    const RatePromptRule unknown{static_cast<RateCondition>(7), 100};
+    EXPECT_TRUE(RateControl::ShouldPrompt(RatePromptType::ConditionPassed,
+                                          RatePromptRepeatType::Rated, {unknown}));
+    EXPECT_FALSE(RateControl::ShouldPrompt(RatePromptType::ConditionPassed,
+                                           RatePromptRepeatType::Rated,
+                                           {unknown, {RateCondition::Time, 100}}));
+}
+
 TEST_F(RateTest, TheLaunchTimeOfABuildCountsAcross2038) {
     const RatePromptRule aDay{RateCondition::LaunchTime, 24 * 60 * 60};
     host.SetCalendar(std::chrono::sys_days(std::chrono::year(2038) / 1 / 18));

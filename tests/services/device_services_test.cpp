@@ -85,21 +85,25 @@ TEST_F(FileProviderTest, AReadOfAFileThatShipsNowhereLeavesAnEmptyCopyButATouchD
 
 TEST_F(FileProviderTest, ResourcesAreInstantiatedOrLogged) {
     using namespace ResourceAssetProvider;
-    Template::Register("Sounds/Mute", [](SceneObject&) {});
+    for (const char* silent : {"Sounds/Mute", "Mute"})
+        Template::Register(silent, [](SceneObject&) {});
     Template::Register("Sounds/Tune",
                        [](SceneObject& root) { root.Add<AudioSource>().clip = "BGM_title"; });
     const AudioSource* source = CreateAudioSource(nullptr, "Tune", "Sounds");
     ASSERT_TRUE(source);
     EXPECT_EQ(source->name(), "Tune");
     EXPECT_FALSE(source->isPlaying());
+    EXPECT_THAT(host.audio().loaded, ElementsAre("BGM_title"));
 
     EXPECT_FALSE(CreateSceneObject(""));
     EXPECT_FALSE(Load<TexturePtr>("Tune", "Sounds"));
     EXPECT_FALSE(CreateAudioSource(nullptr, "Mute", "Sounds"));
+    EXPECT_FALSE(CreateAudioSource(nullptr, "Mute"));
     EXPECT_THAT(log.TakeErrors(),
                 ElementsAre("[KIBRA::ResourceAssetProvider] Load:: name=",
                             EndsWith("Load:: not loaded, path=Sounds, name=Tune"),
-                            EndsWith("obj.AudioSource is null, path=Sounds, name=Mute")));
+                            EndsWith("obj.AudioSource is null, path=Sounds, name=Mute"),
+                            EndsWith("obj.AudioSource is null, path=, name=Mute")));
 }
 
 TEST_F(FileProviderTest, ASharedPictureIsStoredAsAPngAndSharingDoesNothing) {

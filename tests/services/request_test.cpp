@@ -367,8 +367,8 @@ TEST_F(RequestTest, RemoteLogLinesAndReportsWithoutANavigator) {
 TEST(QueryString, IsDecodedOrRefused) {
     using RequestUtil::ParseQueryString;
     EXPECT_THAT(ParseQueryString("", false), IsEmpty());
-    EXPECT_THAT(ParseQueryString("?a=x%20y=&b=1&b=%zz%4", true),
-                ElementsAre(Pair("a", "x y="), Pair("b", "%zz%4")));
+    EXPECT_THAT(ParseQueryString("?a=x%20y=&b=1&b=%zz%4&c=1+2", true),
+                ElementsAre(Pair("a", "x y="), Pair("b", "%zz%4"), Pair("c", "1+2")));
     for (const char* query : {"?", "a=1&", "a", "a=1&a=2"}) {
         EXPECT_THROW(ParseQueryString(query, false), FormatError) << query;
     }

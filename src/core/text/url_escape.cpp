@@ -36,7 +36,7 @@ std::string UnescapeUrl(std::string_view text) {
             plain += static_cast<char>(byte);
             i += 2;
         } else {
-            plain += text[i] == '+' ? ' ' : text[i];
+            plain += text[i];
         }
     }
     return plain;

@@ -67,9 +67,13 @@ AudioSource* CreateAudioSource(SceneObject* parent, const std::string& name,
     if (!object) return nullptr;
     auto* source = object->Get<AudioSource>();
     if (!source) {
-        LogFailure("CreateAudioSource", "obj.AudioSource is null, ", name, path);
+        Log::Error(
+            "[KIBRA::ResourceAssetProvider] CreateAudioSource:: obj.AudioSource is null, "
+            "path={}, name={}",
+            path, name);
         return nullptr;
     }
+    source->LoadAudioData();
     source->playOnActivate = false;
     source->Stop();
     return source;

@@ -41,7 +41,8 @@ inline SceneObject* CreateSceneObject(const std::string& name) {
     return CreateSceneObject(nullptr, name);
 }
 
-/// The template's audio source, stopped and no longer playing when it is activated.
+/// The template's audio source, its sound read ahead, stopped and no longer playing when it is
+/// activated.
 AudioSource* CreateAudioSource(SceneObject* parent, const std::string& name,
                                const std::string& path = {});
 

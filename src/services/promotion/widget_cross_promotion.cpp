@@ -84,7 +84,8 @@ void WidgetCrossPromotion::OnStarted(bool /*hasData*/) {
         if (shown) GameData::instance().ResetCrossPromotionCount(COUNTER);
         onInitialized_.Dispatch(shown);
     };
-    Show({this, afterShow}, false);
+    // A fault in showing one tile must not take the panel's start with it.
+    Guarded([&] { Show({this, afterShow}, false); });
 }
 
 void WidgetCrossPromotion::Show(const Callback<bool>& onShow, bool useLastData) {
@@ -170,7 +171,7 @@ std::filesystem::path WidgetCrossPromotion::ClipFile() const {
 }
 
 void WidgetCrossPromotion::OnShown() {
-    Log::Info("[TARVO::WidgetCrossPromotion] Show:: playing {}", data_->appName);
+    Log::Info("    [WidgetCrossPromotion] Show:: onFetched:: success=true , {}", data_->appName);
     lblTitle->SetText(data_->appName);
     AnalyticHelper::ReportCrossPromotionView(currentLocation_, data_->appBundleId);
 }

@@ -41,15 +41,22 @@ bool RateControl::ShouldPrompt(RatePromptType promptType, RatePromptRepeatType r
 }
 
 bool RateControl::Passes(const RatePromptRule& rule, bool restartsOnPass) {
-    if (rule.condition == RateCondition::LaunchTime) return timeSinceFirstLaunch() >= rule.amount;
-    if (rule.condition == RateCondition::Count) {
-        const bool passes = SetInt(CHECK_COUNT, CappedSum(GetInt(CHECK_COUNT), 1)) >= rule.amount;
-        if (passes && restartsOnPass) SetInt(CHECK_COUNT, 0);
-        return passes;
+    switch (rule.condition) {
+        case RateCondition::LaunchTime: return timeSinceFirstLaunch() >= rule.amount;
+        case RateCondition::Count: {
+            const bool passes =
+                SetInt(CHECK_COUNT, CappedSum(GetInt(CHECK_COUNT), 1)) >= rule.amount;
+            if (passes && restartsOnPass) SetInt(CHECK_COUNT, 0);
+            return passes;
+        }
+        case RateCondition::Time: {
+            const bool passes = timeSinceLastAsked() >= rule.amount;
+            if (passes && restartsOnPass) SetTimeStamp(LAST_ASKED_TIME, TimeUtil::GetTimeStamp64());
+            return passes;
+        }
     }
-    const bool passes = timeSinceLastAsked() >= rule.amount;
-    if (passes && restartsOnPass) SetTimeStamp(LAST_ASKED_TIME, TimeUtil::GetTimeStamp64());
-    return passes;
+    // A condition that this build does not know is skipped: it neither holds back nor allows.
+    return true;
 }
 
 void RateControl::ShowPrompt(const std::string& appId) {

@@ -157,6 +157,10 @@ void SocialControl::ShowAchievements(Callback<bool> callback) {
 }
 
 void SocialControl::Show(GameService::Screen screen, Callback<bool> callback) {
+    if (canUse()) {
+        Platform().show(screen);
+        return callback(true);
+    }
     Login([screen, callback = std::move(callback)](bool success) {
         if (success) Platform().show(screen);
         callback(success);
