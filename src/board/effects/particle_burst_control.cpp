@@ -38,8 +38,8 @@ void ParticleBurstControl::Play(int count, Callback<int> onStep, Callback<float>
 
 void ParticleBurstControl::Stop() {
     ps->Stop();
-    ps->Clear();
     if (vp) vp->Clear();
+    ps->Clear();
 }
 
 void ParticleBurstControl::SetVacuumTarget(Transform& target) {
