@@ -38,6 +38,17 @@ protected:
         }
     }
 
+    /// Chests in every row below the top one: the next unit finds no column.
+    void LoadFullBoard() {
+        std::string chests;
+        for (int cell = 5; cell < 35; ++cell) {
+            chests += fmt::format("-12;1:{}:{},", cell % 5, cell / 5);
+        }
+        LoadText(fmt::format("style?|1|8|0|1|0||{}||0:1|1|0", chests));
+        RunUntil([] { return GameScreen() && game().isReady() && !game().isWaitingDropAndHit(); },
+                 "the full board");
+    }
+
     void UseItem(ProductItemType type, int x, int y) {
         data().IncrItem(type, 1);
         driver.RunFrames(2);
@@ -154,13 +165,8 @@ TEST_F(RunTest, TheRunAfterAGameOverCanBeSteeredAndPaused) {
 }
 
 TEST_F(RunTest, ARestartWhileTheBoardIsFullIsNotEndedByTheOldRun) {
-    std::string chests;
-    for (int cell = 5; cell < 35; ++cell) chests += fmt::format("-12;1:{}:{},", cell % 5, cell / 5);
-
     for (const int pausedFrames : {0, 300}) {
-        LoadText(fmt::format("style?|1|8|0|1|0||{}||0:1|1|0", chests));
-        RunUntil([] { return GameScreen() && game().isReady() && !game().isWaitingDropAndHit(); },
-                 "the full board");
+        LoadFullBoard();
         game().OnAppPause();
         driver.RunFrames(pausedFrames);
         Answer("pause", true);
@@ -168,6 +174,17 @@ TEST_F(RunTest, ARestartWhileTheBoardIsFullIsNotEndedByTheOldRun) {
         driver.RunFrames(200);
         EXPECT_TRUE(CanSteer()) << pausedFrames;
     }
+}
+
+TEST_F(RunTest, AGameOverUnderThePauseDialogHoldsTouchesWhileItsOverlaySlidesIn) {
+    LoadFullBoard();
+    game().OnAppPause();
+    RunUntil([] { return game().env->overlay->object().activeSelf(); }, "the game-over overlay");
+    const auto navigator = UINavigationController::instance();
+    EXPECT_TRUE(navigator->isOpenedBlocker());
+    Answer("pause", false);
+    WaitForPanel("game_over");
+    RunUntil([&] { return !navigator->isOpenedBlocker(); }, "the dialog to take touches");
 }
 
 TEST_F(RunTest, ABombTakesEveryBlockOfItsLevelAndIsSavedAtOnce) {

@@ -89,6 +89,16 @@ TEST_F(TurnTest, EveryCoinIsPaidExactlyOnce) {
     }
 }
 
+TEST_F(TurnTest, AnItemWithNothingBelowIsSpentWithAWarning) {
+    Load("-21;0:0:6,0;3:1:6,-13;0:3:6,0;2:4:6", "0:7");
+    EXPECT_EQ(Resting(), "0;3:1:6,0;2:4:6");
+    EXPECT_THAT(log.TakeWarnings(),
+                testing::IsSupersetOf({
+                    "[FAILED] ForceLevelUp():: `` is NULL or `target.type != UnitType.Block`",
+                    "[FAILED] ForceKill():: `` is NULL or `target.type != UnitType.Block`",
+                }));
+}
+
 TEST_F(TurnTest, ADroppedOrFreelyFallingBlockCollectsTheCoinInItsWay) {
     Load("-11;1:0:6,-11;4:2:6", "0:1,0:2,0:7");
     const int before = data().GetCoin();

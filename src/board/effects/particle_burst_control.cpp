@@ -26,8 +26,6 @@ void ParticleBurstControl::Play(int count, Callback<int> onStep, Callback<float>
     ps->Play();
     if (!vp) return;
 
-    // The emitter has to be in its place before the first particle is born.
-    vp->Init();
     vp->SetBurstAmount(std::min(count, ps->settings.maxParticles));
     if (vp->isAutoPlay()) {
         vp->SetCallbacks(std::move(onStep), std::move(onProgress), std::move(onFinish));
@@ -38,8 +36,8 @@ void ParticleBurstControl::Play(int count, Callback<int> onStep, Callback<float>
 
 void ParticleBurstControl::Stop() {
     ps->Stop();
-    ps->Clear();
     if (vp) vp->Clear();
+    ps->Clear();
 }
 
 void ParticleBurstControl::SetVacuumTarget(Transform& target) {

@@ -4,7 +4,6 @@
 #include "core/text/format.h"
 #include "engine/widgets/label_widget.h"
 #include "scene/animation/animation_end_listener.h"
-#include "ui/localization/localization_pack.h"
 #include "ui/util/widget_extension.h"
 
 namespace Tarvo {
@@ -28,16 +27,17 @@ VfxBase& VfxUIBase::Init(Action onFinished) {
 }
 
 VfxBase& VfxUIComboShow::Init(Action onFinished) {
+    VfxUIBase::Init(std::move(onFinished));
     WidgetExtension::ChangeSprite(*sprComboMessage,
                                   Format("combo_{0:00}", MathUtil::RandomRange(1, COMBO_BANNERS)));
-    return VfxUIBase::Init(std::move(onFinished));
+    return *this;
 }
 
 VfxBase& VfxUIScorePlus::Init(int amount, Action onFinished) {
-    const std::string text =
-        format.empty() ? ToText(amount) : Format(LocalizationPack::Get(format), amount);
+    Init(std::move(onFinished));
+    const std::string text = format.empty() ? ToText(amount) : Format(format, amount);
     for (const auto& label : lblAmount) label->SetText(text);
-    return Init(std::move(onFinished));
+    return *this;
 }
 
 }  // namespace Tarvo

@@ -4,6 +4,7 @@
 #include "board/effects/vfx_particles.h"
 #include "board/effects/vfx_ui.h"
 #include "board/environment/game_environment.h"
+#include "core/collections/list_extension.h"
 
 namespace Tarvo {
 namespace {
@@ -45,7 +46,12 @@ void GameEnvironment::SpawnVfxEffect(VfxEffectType type, Vec3 pos, Action onFini
     if (path == nullptr) return;
     VfxBase& vfx = Spawn(path, canvas()).Init(std::move(onFinished));
     if (type == VfxEffectType::LevelUpTop) vfx.Regist(this, -1);
-    StartCountdown(vfx.SetScale(1).SetSize(GetComboVFX()).SetPos(pos));
+    if (type == VfxEffectType::Merge) {
+        vfx.SetSize(GetComboVFX());
+    } else {
+        vfx.SetScale(1);
+    }
+    StartCountdown(vfx.SetPos(pos));
 }
 
 void GameEnvironment::SpawnVfxUIEffect(VfxUIEffectType type, Transform& parent,
@@ -79,8 +85,7 @@ void GameEnvironment::SpawnComboEffect(Transform& parent) {
 }
 
 void GameEnvironment::AddVfx(VfxBase& vfx) {
-    RemoveVfx(vfx);
-    vfxList_.emplace_back(vfx);
+    if (!ListExtension::Has(vfxList_, Ref<VfxBase>(vfx))) vfxList_.emplace_back(vfx);
 }
 
 void GameEnvironment::RemoveVfx(VfxBase& vfx) {

@@ -31,8 +31,8 @@ void GoalUnit::PlayAnim(std::string_view state, Action onFinished) {
     if (state == ANIM_STATE_CLEAR_END) return animGuest->Play(state, std::move(onFinished));
     if (guestAnimBlocked_ && state != ANIM_STATE_APPEAR) return;
     if (state == ANIM_STATE_IDLE) return ClearMotion_Anim();
-    animGuest->Play(state, {this, [this, onFinished] {
-                                guestAnimBlocked_ = false;
+    animGuest->Play(state, {this, [this, onFinished, isAppear = state == ANIM_STATE_APPEAR] {
+                                if (isAppear) guestAnimBlocked_ = false;
                                 ClearMotion_Anim();
                                 onFinished();
                             }});

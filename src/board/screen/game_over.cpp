@@ -33,8 +33,7 @@ void PanelGame::OnGameOver() {
     GameData::ClearGameData();
     data.UpdateBestScore();
 
-    // A dialog that is open stays usable; the game-over dialog is queued behind it.
-    if (isTopPanel()) navigationController->ToggleBlockerPanel(true);
+    navigationController->ToggleBlockerPanel(true);
     env->ShowOverlay({this, &PanelGame::QueueGameOverDialog});
 }
 

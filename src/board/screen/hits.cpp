@@ -22,8 +22,9 @@ bool IsBlock(const Ref<UnitBase>& unit) {
     return unit && unit->type() == UnitType::Block;
 }
 
-void WarnOfNoTarget(std::string_view action) {
-    Log::Warning("[FAILED] {}():: `target` is empty or no block", action);
+void WarnOfNoTarget(std::string_view action, const Ref<UnitBase>& target) {
+    Log::Warning("[FAILED] {}():: `{}` is NULL or `target.type != UnitType.Block`", action,
+                 target ? target->ToString() : "");
 }
 
 }  // namespace
@@ -83,7 +84,7 @@ PanelGame::Panel PanelGame::OpenChest() {
 /// A bomb on a block also takes every other resting block of its level.
 void PanelGame::ForceKill(Unit item, Unit target) {
     if (!target) {
-        WarnOfNoTarget("ForceKill");
+        WarnOfNoTarget("ForceKill", target);
         SoundUtil::PlaySFX("SFX_vfx_bomb_explode");
         if (item) ShowOverlayEffect(VfxUIEffectType::Bomb, item);
     } else if (!IsBlock(target)) {
@@ -110,7 +111,7 @@ void PanelGame::BlowUp(const Unit& unit, VfxUIEffectType effect) {
 
 void PanelGame::ForceLevelUp(Unit item, Unit target, VfxEffectType effect) {
     const bool hasTarget = IsBlock(target);
-    if (!hasTarget) WarnOfNoTarget("ForceLevelUp");
+    if (!hasTarget) WarnOfNoTarget("ForceLevelUp", target);
     SoundUtil::PlaySFX(LEVEL_UP_SOUND);
 
     const Unit pointedAt = hasTarget ? target : item;

@@ -28,8 +28,8 @@ void TweenSequence::PlayEntry(int index) {
 void TweenSequence::OnEntryFinished() {
     PlayEntry(currentTweenIndex_ + 1);
     if (currentTweenIndex_ < std::ssize(tweeners)) return;
-    SetEnabled(false);
     onFinished.Execute();
+    SetEnabled(false);
 }
 
 }  // namespace Tarvo
