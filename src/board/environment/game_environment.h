@@ -126,6 +126,8 @@ public:
     void HideTutorial();
     /// Also takes both alerts away.
     void ToggleArrows(bool enabled);
+    /// The arrows come and go together, so a single column's call changes nothing.
+    void ToggleArrow(int /*col*/, bool /*enabled*/) {}
     void ToggleAlert(bool isDanger, bool isDead);
     void SetGoal(int level);
     void HideGoal();
