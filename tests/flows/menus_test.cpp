@@ -303,9 +303,16 @@ TEST_F(MenuTest, ASkipThatIsNotPaidForLeavesTheSelectionOpen) {
     EXPECT_EQ(data().GetCoin(), 199);
     Dismiss();
 
+    // Offline the video row still takes a tap: it reports the click and nothing more.
     driver.host().device().online = false;
     Open("btnPlay", "select_stage");
-    EXPECT_FALSE(CanClick("btnAd"));
+    const std::string before = Analytics();
+    Click("btnAd");
+    driver.RunFrames(30);
+    EXPECT_EQ(TopPanel(), "select_stage");
+    const std::string reported = Analytics().substr(before.size());
+    EXPECT_THAT(reported, HasSubstr(Reported("click_l3")));
+    EXPECT_THAT(reported, Not(HasSubstr("AD_CLICK")));
     EXPECT_EQ(Game::flags().skipStageId, -1);
 }
 

@@ -1,5 +1,6 @@
 #include "app/screens/panel_splash.h"
 
+#include "engine/math/rounding.h"
 #include "engine/routine/call_after.h"
 #include "engine/widgets/label_widget.h"
 #include "scene/animation/animation_end_listener.h"
@@ -37,7 +38,9 @@ void PanelSplash::OnStart() {
     AnalyticHelper::ReportSplash(SPLASH_WAIT, true);
     AnalyticHelper::ReportSplash(SPLASH_WHOLE, true);
     const float wait = ignoreWait || waitDuration <= 0 ? SHORTEST_WAIT : waitDuration;
-    StartRoutine(CallAfter(Seconds(wait), {this, &PanelSplash::FlowAds}));
+    // The wait is counted in whole milliseconds.
+    const auto milliseconds = static_cast<float>(RoundToInt(wait * 1000));
+    StartRoutine(CallAfter(Seconds(milliseconds / 1000), {this, &PanelSplash::FlowAds}));
 }
 
 void PanelSplash::FlowAds() {

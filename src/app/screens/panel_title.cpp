@@ -33,12 +33,29 @@ void PanelTitle::OnStart() {
 }
 
 void PanelTitle::CheckSocial() {
-    if (willDispose()) return;
-    SocialHelper::ShowWaitingPanelDuringLogin(*navigationController, false);
-    const auto unblock = [this](bool /*success*/) {
-        navigationController->ToggleBlockerPanel(false);
-    };
-    SocialControl::instance().Check({this, unblock});
+    SocialControl& social = SocialControl::instance();
+    social.ClearLoginHandle();
+    if (IsLeaving()) return;
+    social.RegistLoginHandle({this, &PanelTitle::OnSocial_LoginBefore},
+                             {this, &PanelTitle::OnSocial_LoginFinished});
+    social.Check({this, &PanelTitle::OnSocial_Completed});
+}
+
+// A sign-in that ends after the title has begun to leave must not touch the next screen's panels.
+bool PanelTitle::IsLeaving() const {
+    return willDispose() || !navigationController;
+}
+
+void PanelTitle::OnSocial_LoginBefore() {
+    if (!IsLeaving()) navigationController->PushPanel(PanelType::SOCIAL_LOGIN);
+}
+
+void PanelTitle::OnSocial_LoginFinished(bool /*success*/) {
+    if (!IsLeaving()) SocialHelper::HideWaitingPanel(*navigationController);
+}
+
+void PanelTitle::OnSocial_Completed(bool /*success*/) {
+    if (!IsLeaving()) navigationController->ToggleBlockerPanel(false);
 }
 
 void PanelTitle::OpenMenu(const char* action, const char* panelType) {

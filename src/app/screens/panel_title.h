@@ -21,6 +21,10 @@ protected:
 
 private:
     void CheckSocial();
+    bool IsLeaving() const;
+    void OnSocial_LoginBefore();
+    void OnSocial_LoginFinished(bool success);
+    void OnSocial_Completed(bool success);
     void OpenMenu(const char* action, const char* panelType);
 
     void OnClick_Play();

@@ -20,7 +20,8 @@ PanelSelectStage::Row BuildRow(const Builder& dialog, float y) {
     row.texGoal = picture;
     row.lblGoal = number;
     card.Line("@select.goal", {-52, 3}, TextStyles::Body(30), 148);
-    row.btnAd = VideoOffer(card, "btnAd", "@common.free", OFFER_AT, {OFFER});
+    row.btnAd =
+        VideoOffer(card, "btnAd", "@common.free", OFFER_AT, {.size = OFFER, .tapsOffline = true});
     row.btnCoin = CoinOffer(card, "btnCoin", "", OFFER_AT, {OFFER});
 
     const Builder locked(card.Sprite("card_gray", {}, CARD));

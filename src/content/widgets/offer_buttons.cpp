@@ -28,6 +28,14 @@ Offer& AddOffer(Button& button, const OfferOptions& options) {
     return offer;
 }
 
+/// While the offer cannot be taken, the button looks disabled but still takes taps.
+void GrayWhenUnavailable(Button& button, WidgetProductBuy& offer) {
+    SceneObject& unavailable = button.object().AddChild("Unavailable");
+    unavailable.SetActive(false);
+    unavailable.Add<GrayFace>().button = button;
+    offer.widDisabledChildren = {unavailable};
+}
+
 }  // namespace
 
 WidgetProductBuyAd& VideoOffer(const Builder& parent, std::string name, std::string_view text,
@@ -35,7 +43,11 @@ WidgetProductBuyAd& VideoOffer(const Builder& parent, std::string name, std::str
     Button& button = parent.Button(std::move(name), text, Tone::Video, at,
                                    {.size = options.size, .icon = "icon_video"});
     auto& offer = AddOffer<WidgetProductBuyAd>(button, options);
-    offer.useDisableState = true;
+    if (options.tapsOffline) {
+        GrayWhenUnavailable(button, offer);
+    } else {
+        offer.useDisableState = true;
+    }
     return offer;
 }
 
@@ -47,11 +59,7 @@ WidgetProductBuyMoney& CoinOffer(const Builder& parent, std::string name, std::s
     offer.notEnoughPanelType = options.notEnough;
     offer.usePurchasedSound = true;
     offer.sndPurchased = {"SFX", "SFX_purchase"};
-
-    SceneObject& tooDear = button.object().AddChild("TooDear");
-    tooDear.SetActive(false);
-    tooDear.Add<GrayFace>().button = button;
-    offer.widDisabledChildren = {tooDear};
+    GrayWhenUnavailable(button, offer);
     return offer;
 }
 

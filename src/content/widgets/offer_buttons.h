@@ -12,9 +12,13 @@ struct OfferOptions {
     std::string feedback{};
     /// For a price in coins.
     std::string notEnough = PanelType::NEED_COIN;
+    /// For a video: while there is no network the offer is gray but still takes a tap, which its
+    /// owner hears before the offer refuses.
+    bool tapsOffline = false;
 };
 
-/// An offer for a rewarded video. It is gray, and takes no tap, while there is no network.
+/// An offer for a rewarded video. It is gray while there is no network, and then takes no tap
+/// unless its options say so.
 WidgetProductBuyAd& VideoOffer(const Builder& parent, std::string name, std::string_view text,
                                Vec2 at, const OfferOptions& options = {});
 

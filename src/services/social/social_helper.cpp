@@ -19,11 +19,15 @@ void OpenScreen(UINavigationController& navigator, void (SocialControl::*show)(C
 void ShowWaitingPanelDuringLogin(UINavigationController& navigator, bool reportLogin) {
     const auto start = [&navigator] { navigator.PushPanel(PanelType::SOCIAL_LOGIN); };
     const auto finish = [&navigator, reportLogin](bool success) {
-        if (const auto waiting = navigator.GetPanel(PanelType::SOCIAL_LOGIN))
-            navigator.PopPanel(*waiting);
+        HideWaitingPanel(navigator);
         if (success && reportLogin) AnalyticHelper::ReportLogin();
     };
     SocialControl::instance().RegistLoginHandle({&navigator, start}, {&navigator, finish});
+}
+
+void HideWaitingPanel(UINavigationController& navigator) {
+    if (const auto waiting = navigator.GetPanel(PanelType::SOCIAL_LOGIN))
+        navigator.PopPanel(*waiting);
 }
 
 void OpenLeaderboard(UINavigationController& navigator) {

@@ -11,6 +11,9 @@ namespace SocialHelper {
 /// reported to analytics.
 void ShowWaitingPanelDuringLogin(UINavigationController& navigator, bool reportLogin);
 
+/// Takes the waiting panel away, wherever it lies in the stack.
+void HideWaitingPanel(UINavigationController& navigator);
+
 /// Open the service's screens, with input blocked while a sign-in runs.
 void OpenLeaderboard(UINavigationController& navigator);
 void OpenAchievement(UINavigationController& navigator);

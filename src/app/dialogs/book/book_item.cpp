@@ -12,10 +12,15 @@ void BookItem::SetData(const DataPtr& data) {
     const auto& row = dynamic_cast<const Data&>(*data);
     widLocked->SetActive(row.locked);
     widNormal->SetActive(!row.locked);
-    if (row.locked) return;
-    texUnit->SetPicture(GameData::GetUnitTexture(UnitType::Block, row.level));
-    lblLevel->SetText(GameData::ConvertLevelToLabel(row.level));
-    lblCount->SetText(NumericExtension::FormatNumber(row.count));
+    if (!row.locked) {
+        // A row that is bound again to the level it shows keeps the picture it has.
+        if (row.level != level_) {
+            texUnit->SetPicture(GameData::GetUnitTexture(UnitType::Block, row.level));
+        }
+        lblLevel->SetText(GameData::ConvertLevelToLabel(row.level));
+        lblCount->SetText(NumericExtension::FormatNumber(row.count));
+    }
+    level_ = row.level;
 }
 
 }  // namespace Tarvo

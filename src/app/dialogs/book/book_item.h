@@ -27,6 +27,10 @@ public:
     Ref<SceneObject> widLocked;
 
     void SetData(const DataPtr& data) override;
+
+private:
+    /// The level that the row shows, or was last bound to when locked.
+    int level_ = -1;
 };
 
 }  // namespace Tarvo

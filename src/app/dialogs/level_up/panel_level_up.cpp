@@ -23,12 +23,14 @@ void LevelUpPanelBase::OnAwake() {
     VibrationControl::Vibrate(VibrationStyle::SUCCESS);
     widLevel->object().SetActive(true);
     widReward->object().SetActive(false);
+    btnAd->Init({words_.offerType, 0, 1, Money::DEFAULT_PRICE_AD}, words_.videoLocation,
+                {this, [this] { ReportButton(words_.offerButton); }},
+                {this, &LevelUpPanelBase::OnPurchased}, {this, &LevelUpPanelBase::OnCompleteBuy});
 }
 
 void LevelUpPanelBase::InitLevel(int userLevel, const ProductInfo& product) {
     lblLevel->SetText(std::to_string(userLevel));
-    btnAd->Init(product, words_.videoLocation, {this, [this] { ReportButton(words_.offerButton); }},
-                {this, &LevelUpPanelBase::OnPurchased}, {this, &LevelUpPanelBase::OnCompleteBuy});
+    btnAd->SetProduct(product);
     btnClose->object().SetActive(false);
 
     const int row = std::clamp(userLevel, 1, Constants::LEVELUP_COIN_REWARD_LEVEL_MAX);
@@ -53,7 +55,7 @@ void LevelUpPanelBase::OnCoinBurstEnd() {
 
 void LevelUpPanelBase::OnClick_Close() {
     if (coinBurstEnabled_ || isClosing()) return;
-    if (!std::exchange(showsReward_, true)) {
+    if (!std::exchange(closeState_, true)) {
         widLevel->object().SetActive(false);
         widReward->object().SetActive(true);
     } else if (btnNo->object().activeSelf()) {
@@ -81,7 +83,8 @@ void LevelUpPanelBase::Leave() {
 
 PanelLevelUpEven::PanelLevelUpEven()
     : LevelUpPanelBase({EventNames::LEVELUP_EVEN, RewardActions::claim,
-                        RewardAdLocations::levelup_even, InterstitialAdLocations::levelup_even}) {}
+                        RewardAdLocations::levelup_even, InterstitialAdLocations::levelup_even,
+                        ProductItemType::unit}) {}
 
 void PanelLevelUpEven::OnAwake() {
     LevelUpPanelBase::OnAwake();
@@ -119,7 +122,8 @@ void PanelLevelUpEven::Claim() {
 
 PanelLevelUpOdd::PanelLevelUpOdd()
     : LevelUpPanelBase({EventNames::LEVELUP_ODD, RewardActions::more,
-                        RewardAdLocations::levelup_odd, InterstitialAdLocations::levelup_odd}) {}
+                        RewardAdLocations::levelup_odd, InterstitialAdLocations::levelup_odd,
+                        ProductItemType::reward}) {}
 
 void PanelLevelUpOdd::Init(int userLevel, const ChestProduct& reward) {
     RewardIcon::Show(*sprReward, *lblAmount, reward);

@@ -37,6 +37,8 @@ protected:
         const char* offerButton;
         const char* videoLocation;
         const char* interstitialLocation;
+        /// The kind of product that the offer stands for until `Init` names the reward.
+        ProductItemType offerType;
     };
 
     explicit LevelUpPanelBase(const Words& words) : words_(words) {}
@@ -58,7 +60,8 @@ private:
 
     Words words_;
     bool coinBurstEnabled_ = false;
-    bool showsReward_ = false;
+    /// The reward view is showing.
+    bool closeState_ = false;
 };
 
 /// Offers a block. Its result is that block's level, or 0 when it was declined.

@@ -82,7 +82,8 @@ private:
     Ref<Transform> guest_;
     ChestProduct reward_;
     int multiply_ = 1;
-    bool isPlayingArrow_ = false;
+    /// The arrow swings and its multiplier is live.
+    bool isPlayingArrow_ = true;
 };
 
 }  // namespace Tarvo

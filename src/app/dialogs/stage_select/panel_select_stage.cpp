@@ -65,8 +65,10 @@ void PanelSelectStage::OnStart() {
 
 void PanelSelectStage::Offer(int index, int goal, bool isNearest) {
     const Row& row = rows[index];
-    row.texGoal->SetPicture(GameData::GetUnitTexture(UnitType::Block, goal + 1));
-    row.lblGoal->SetText(GameData::ConvertLevelToLabel(goal + 1));
+    if (goal > 0) {
+        row.texGoal->SetPicture(GameData::GetUnitTexture(UnitType::Block, goal + 1));
+        row.lblGoal->SetText(GameData::ConvertLevelToLabel(goal + 1));
+    }
 
     const Money price = isNearest ? Money::DEFAULT_PRICE_AD : CoinPriceOfRow(index);
     const auto onComplete = [this, index, goal](bool success) {
