@@ -35,6 +35,8 @@ TEST(BigNumber, CalculatesExactlyAndDividesToTwentyDigits) {
         {N("-7") / N("3"), "-2." + std::string(20, '3')},
         {N("1") / N("8e3"), ".000125"},
         {N("1000000000000000000000000000001") / N("7"), "142857142857142857142857142857"},
+        // 1e30 is one digit times a power of ten, so its quotient is scaled like that of 1 / 7.
+        {N("1e30") / N("7"), "142857142857142857142000000000"},
         {N("5") / N("0") + N("1"), "undefined"},
         {BigNumber(0.1, false), ".1000000000000000055511151231257827021181583404541015625"},
         {BigNumber(-0x1p70, false), "-1180591620717411303424"},

@@ -65,6 +65,15 @@ TEST_F(ListFunctions, ShuffleAndSampleReachEveryOrder) {
         for (const auto& [order, count] : counts) EXPECT_NEAR(count, 1000, 100);
     }
     EXPECT_THAT(Sample(items, 9), UnorderedElementsAreArray(items));
+
+    // A given generator's whole-number draws are the keys, one for each item in turn.
+    Random twin(9);
+    std::map<std::uint32_t, int> byKey;
+    for (const int item : items) byKey.emplace(twin.Next(), item);
+    Random drawing(9);
+    EXPECT_THAT(Sample(items, drawing, 3),
+                ElementsAre(byKey.begin()->second, std::next(byKey.begin())->second,
+                            byKey.rbegin()->second));
     EXPECT_EQ(Choice(std::vector<int>()), 0);
 }
 

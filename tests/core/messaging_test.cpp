@@ -107,7 +107,8 @@ TEST_F(EventBusTest, ReachesOnlyTheMatchingTypeTagAndKind) {
     EventBus::Dispatch(7);
     EventBus::Clear();
     EventBus::Dispatch(Door::Opened);
-    const auto unsent = HasSubstr("failed to send: (tag:default, action:7, param:)");
+    const auto unsent =
+        HasSubstr("EventBus.Dispatch failed to send: (tag:default, action:7, param:)");
     EXPECT_THAT(log.TakeWarnings(), ElementsAre(unsent, unsent));
 }
 

@@ -68,6 +68,8 @@ TEST(MathUtil, Angles) {
     EXPECT_NEAR(MathUtil::AngleY({1, 0, 0}, {9, 1, 9}), 45, 1e-3);
     EXPECT_EQ(MathUtil::AddDirectionIndex(0, -1), 3);
     EXPECT_TRUE(MathUtil::IsPast(1, {-1, 0, 5}, {}));
+    EXPECT_TRUE(MathUtil::IsPast(0, {INFINITY, 0, -1}, {}));
+    EXPECT_TRUE(MathUtil::IsPast(3, {2, -INFINITY, 0}, {1, 0, 0}));
 }
 
 TEST_F(MathUtilChance, SeriesAndDistributions) {

@@ -78,20 +78,31 @@ List& Shuffle(List& list, Random& generator = Random::Global()) {
     return list;
 }
 
-/// At most `amount` items from distinct positions, in random order.
-template <class List>
-std::vector<Item<List>> Sample(const List& list, Random& generator, int amount = 1) {
+namespace Detail {
+
+/// The `amount` items whose drawn keys are the lowest, one key drawn for each item in turn.
+template <class List, class DrawKey>
+std::vector<Item<List>> SampleByKeys(const List& list, int amount, DrawKey drawKey) {
     std::vector<std::pair<double, size_t>> order;
-    for (size_t i = 0; i < std::size(list); ++i) order.emplace_back(generator.DoubleValue(), i);
+    for (size_t i = 0; i < std::size(list); ++i) order.emplace_back(drawKey(), i);
     std::ranges::sort(order);
     std::vector<Item<List>> items;
     for (const auto& [key, index] : Splice(order, 0, amount)) items.push_back(list[index]);
     return items;
 }
 
+}  // namespace Detail
+
+/// At most `amount` items from distinct positions, in random order. A generator that is given
+/// draws a whole number for each item, the shared one a fraction.
+template <class List>
+std::vector<Item<List>> Sample(const List& list, Random& generator, int amount = 1) {
+    return Detail::SampleByKeys(list, amount, [&] { return generator.Next(); });
+}
+
 template <class List>
 std::vector<Item<List>> Sample(const List& list, int amount = 1) {
-    return Sample(list, Random::Global(), amount);
+    return Detail::SampleByKeys(list, amount, [] { return Random::Global().Value(); });
 }
 
 template <class List>

@@ -72,7 +72,13 @@ Vec3 MoveByDirectionIndex(int currDir, Vec3 from, float dist) {
 }
 
 bool IsPast(int dirIndex, Vec3 pos, Vec3 target) {
-    return glm::dot(pos - target, MoveByDirectionIndex(dirIndex, 1)) > 0;
+    switch (dirIndex) {
+        case 0: return pos.z < target.z;
+        case 1: return pos.x < target.x;
+        case 2: return pos.z > target.z;
+        case 3: return pos.x > target.x;
+        default: return false;
+    }
 }
 
 Vec3 CalcPostionOnCircle(float radius, float deg, float cx, float cy) {

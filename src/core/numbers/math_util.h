@@ -50,6 +50,7 @@ int SeedRandomRange(int min, int max, int seed);
 int AddDirectionIndex(int currDir, int offset);
 Vec3 MoveByDirectionIndex(int currDir, float dist);
 Vec3 MoveByDirectionIndex(int currDir, Vec3 from, float dist);
+/// Whether `pos` lies beyond `target` along the direction; the other axes do not count.
 bool IsPast(int dirIndex, Vec3 pos, Vec3 target);
 
 Vec3 CalcPostionOnCircle(float radius, float deg, float cx = 0, float cy = 0);
