@@ -97,7 +97,8 @@ TEST(Geometry, EdgesAreInsideATriangleButTouchingIsNoHit) {
     EXPECT_TRUE(IsHitLineCircle({0, 0}, {10, 0}, {5, 0.5}, 1));
     EXPECT_FALSE(IsHitLineCircle({0, 0}, {10, 0}, {12, 0}, 1));
     EXPECT_TRUE(IsHitLineCircle({5, 0}, {5, 0}, {5, 0.5}, 1));
-    const Vec3 directions[] = {{0, 0, 1}, {1, 0, 1}, {0, 1, 2}, {-1, 1, 2}, {-1, 0, 3}, {0, -1, 4}};
+    const Vec3 directions[] = {{0, 0, 1},  {1, 0, 1},  {0, 1, 2},      {-1, 1, 2},   {-1, 0, 3},
+                               {0, -1, 4}, {1, -1, 4}, {1, -1e-9F, 1}, {1e-9F, 1, 2}};
     for (const Vec3& d : directions) EXPECT_EQ(GetQuadrant(0, 0, d.x, d.y), d.z);
 }
 
