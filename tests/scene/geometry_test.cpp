@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/text/globalization.h"
 #include "scene/geometry/bounds_extension.h"
 #include "scene/geometry/circle_data.h"
 #include "scene/geometry/collision_util.h"
@@ -97,7 +98,8 @@ TEST(Geometry, EdgesAreInsideATriangleButTouchingIsNoHit) {
     EXPECT_TRUE(IsHitLineCircle({0, 0}, {10, 0}, {5, 0.5}, 1));
     EXPECT_FALSE(IsHitLineCircle({0, 0}, {10, 0}, {12, 0}, 1));
     EXPECT_TRUE(IsHitLineCircle({5, 0}, {5, 0}, {5, 0.5}, 1));
-    const Vec3 directions[] = {{0, 0, 1}, {1, 0, 1}, {0, 1, 2}, {-1, 1, 2}, {-1, 0, 3}, {0, -1, 4}};
+    const Vec3 directions[] = {{0, 0, 1},  {1, 0, 1},  {0, 1, 2},      {-1, 1, 2},   {-1, 0, 3},
+                               {0, -1, 4}, {1, -1, 4}, {1, -1e-9F, 1}, {1e-9F, 1, 2}};
     for (const Vec3& d : directions) EXPECT_EQ(GetQuadrant(0, 0, d.x, d.y), d.z);
 }
 
@@ -112,7 +114,9 @@ TEST(Geometry, RaysMeetPlanesOnlyAhead) {
     EXPECT_EQ(BoundsExtension::Bottom(Bounds::FromCorners({0, 0, 0}, {2, 4, 0})), 4);
 }
 
-TEST(Matrix3x3, AppliesItsLeftOperandFirstAndInverts) {
+using Matrices = EngineTest;
+
+TEST_F(Matrices, ApplyTheirLeftOperandFirstAndInvert) {
     using M = Matrix3x3;
     const auto expectNear = [](Vec2 a, Vec2 b) { EXPECT_LT(glm::distance(a, b), 0.001f); };
     expectNear(M::CreateRotation(90) * Vec2(1, 0), {0, 1});
@@ -131,6 +135,10 @@ TEST(Matrix3x3, AppliesItsLeftOperandFirstAndInverts) {
     EXPECT_THROW(M::CreateScale({0, 1}).Invert(), std::domain_error);
     EXPECT_EQ(M::identity().ToString(),
               "[Matrix3x3: det=1 m00=1, m01=0, m02=0, m10=0, m11=1, m12=0, m20=0, m21=0, m22=1]");
+    GlobalizationUtil::cultures().currentCulture = Culture::FromName("de_DE");
+    EXPECT_EQ(M::CreateScale({1.5F, 1}).ToString(),
+              "[Matrix3x3: det=1,5 m00=1,5, m01=0, m02=0, m10=0, m11=1, m12=0, m20=0, m21=0, "
+              "m22=1]");
 }
 
 using Sampling = EngineTest;

@@ -59,9 +59,11 @@ TEST_F(SpriteAnimationTest, OnePassCompletesOnceHoweverLongTheFrame) {
     EXPECT_FALSE(anim->isPlaying());
 }
 
-TEST_F(SpriteAnimationTest, FramesWithoutTimeNeverHangALoop) {
+TEST_F(SpriteAnimationTest, FramesWithoutTimeTakeAThousandthOfASecond) {
     Build([this](SceneObject&) { anim->useFrameDuration = true; });
-    RunFrames(2);
+    engine.RunFrame(0.0305);
+    EXPECT_EQ(renderer->sprite->name, "a");
+    EXPECT_EQ(passes, 10);
     anim->frames[1].duration = 1;
     EXPECT_EQ(ShownAfter(1), "b");
     anim->SetAnimationSpeed(-1);

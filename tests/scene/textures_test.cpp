@@ -117,6 +117,9 @@ TEST(DominantColorsTest, RemovingTheBorderSparesWhatItEncloses) {
     Texture texture(image);
     EXPECT_EQ(DominantColors::FloodFill(texture, RED, 0, 9, 5).Read(), image);
     EXPECT_EQ(Sketch(RemoveBorder(texture, RED, 5).Read()), "..... .###. .###. .###. .....");
+    Texture fresh(image);
+    EXPECT_EQ(Sketch(DominantColors::FloodFill(fresh, RED, 5, 4, 5).Read()),
+              "..... .###. .###. .###. .....");
 }
 
 class SpriteExtensionTest : public EngineTest {

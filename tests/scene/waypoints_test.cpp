@@ -181,6 +181,15 @@ TEST_F(WaypointsTest, PathsWithoutLengthNeitherHangNorLoseTheMover) {
         }
     }
     EXPECT_EQ(finishes, 8);
+    for (const LoopType type : {LoopType::Once, LoopType::Loop, LoopType::PingPong}) {
+        Path& path = MakePath();
+        path.waypoints[0]->object().Add<DelayWaypoint>().duration = 0.5F;
+        auto& waiting = Send(path, type);
+        path.waypoints.clear();
+        RunSeconds(1);
+        EXPECT_THAT(waiting, IsAt(0, 0));
+        EXPECT_FALSE(waiting.isRunning());
+    }
     auto& lost = SceneObject::Create("Lost").Add<WaypointsMover>();
     lost.path = MakePath({});
     lost.Run();

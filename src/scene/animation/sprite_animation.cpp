@@ -1,5 +1,6 @@
 #include "scene/animation/sprite_animation.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/base/log.h"
@@ -10,11 +11,12 @@
 namespace Tarvo {
 namespace {
 
-/// A loop whose frames take (next to) no time would never use up an update's time.
-constexpr int MAX_PASSES_PER_UPDATE = 100;
+/// Every frame takes some time, or a loop of them would never use up an update's time.
+constexpr float LEAST_FRAME_SECONDS = 0.001F;
 
 float FrameTime(float duration, float speed) {
-    return speed > 0 ? std::max(duration, 0.0F) / speed : std::numeric_limits<float>::infinity();
+    return speed > 0 ? std::max(duration / speed, LEAST_FRAME_SECONDS)
+                     : std::numeric_limits<float>::infinity();
 }
 
 float FrameTimeAtRate(int fps, float speed) {
@@ -75,13 +77,8 @@ void SpriteAnimation::OnCreated() {
 void SpriteAnimation::OnFrame() {
     if (!CanAdvance()) return;
     deltaTime_ += Time::delta();
-    for (int steps = MAX_PASSES_PER_UPDATE * totalFrames(); deltaTime_ > frameTime_; --steps) {
-        if (steps == 0 || !CanAdvance()) {
-            deltaTime_ = 0;
-            return;
-        }
-        StepFrame();
-    }
+    // A pass without a loop stops here, however much time the update has left.
+    while (CanAdvance() && deltaTime_ > frameTime_) StepFrame();
 }
 
 bool SpriteAnimation::CanAdvance() const {

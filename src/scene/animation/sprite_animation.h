@@ -18,7 +18,8 @@ struct SpriteAnimationInfo {
 };
 
 /// Steps a sprite renderer through a list of frames, on scaled time. It takes two frames and a
-/// positive `fps` to advance; at a speed of 0 or less it stands still.
+/// positive `fps` to advance; at a speed of 0 or less it stands still, and a frame lasts at least
+/// a thousandth of a second.
 class SpriteAnimation final : public Component {
 public:
     Ref<SpriteRenderer> sprTarget;

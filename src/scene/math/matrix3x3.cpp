@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "core/text/format.h"
+#include "core/text/globalization.h"
+#include "core/text/number_text.h"
 
 namespace Tarvo {
 namespace {
@@ -47,10 +49,15 @@ Matrix3x3 Matrix3x3::Invert() const {
 }
 
 std::string Matrix3x3::ToString() const {
+    // A text for people, in the game's culture.
+    const auto text = [](float value) {
+        return NumberText(value, {}, GlobalizationUtil::cultures().currentCulture);
+    };
     return Format(
         "[Matrix3x3: det={9} m00={0}, m01={1}, m02={2}, m10={3}, m11={4}, m12={5}, m20={6}, "
         "m21={7}, m22={8}]",
-        m00, m01, m02, m10, m11, m12, m20, m21, m22, GetDeterminant());
+        text(m00), text(m01), text(m02), text(m10), text(m11), text(m12), text(m20), text(m21),
+        text(m22), text(GetDeterminant()));
 }
 
 }  // namespace Tarvo

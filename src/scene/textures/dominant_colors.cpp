@@ -110,7 +110,8 @@ std::string ColorToHex(Pixel color) {
 }
 
 Texture& FloodFill(Texture& texture, Pixel compareColor, int x, int y, float tolerance) {
-    if (x < 0 || y < 0 || x >= texture.size().x) return texture;
+    // From just past the right edge, the leftward scan still starts in the last column.
+    if (x < 0 || y < 0 || x > texture.size().x) return texture;
     Image image = texture.Read();
     const auto isSimilar = [&](Pixel pixel) { return ColorTest(pixel, compareColor, tolerance); };
     for (const int column : {x, x - 1}) {

@@ -115,7 +115,8 @@ bool WaypointsMover::OnWaypointReached() {
 }
 
 void WaypointsMover::OnDelayOver() {
-    if (!path) return;
+    // The waypoints may have gone while the mover waited; it then stays where it is.
+    if (!path || path->waypoints.empty()) return;
     StartRunning();
     if (StartNextLeg()) UpdateMovement();
 }
