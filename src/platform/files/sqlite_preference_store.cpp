@@ -113,6 +113,18 @@ struct SealedPair {
     bool IsIn(const PreferenceMap& values) const {
         return values.contains(key) || values.contains(companion);
     }
+
+    /// Whether `values` and `others` hold the same of the pair.
+    bool IsAlikeIn(const PreferenceMap& values, const PreferenceMap& others) const {
+        const auto alike = [&](const std::string& name) {
+            const auto one = values.find(name);
+            const auto other = others.find(name);
+            if (one == values.end() || other == others.end())
+                return one == values.end() && other == others.end();
+            return one->second == other->second;
+        };
+        return alike(key) && alike(companion);
+    }
 };
 
 /// The sealed pairs of which `values` holds a companion.
@@ -231,7 +243,9 @@ void SqlitePreferenceStore::RestoreFrom(const PreferenceMap& copy) {
         restored.emplace_back(seal_->IdentityKey());
     }
     for (const SealedPair& pair : Pairs(*seal_, copy)) {
-        if (!pair.IsIn(values_) || pair.IsTrueIn(*seal_, values_, identity)) continue;
+        // A pair as the copy has it gains nothing from it.
+        if (!pair.IsIn(values_) || pair.IsAlikeIn(values_, copy)) continue;
+        if (pair.IsTrueIn(*seal_, values_, identity)) continue;
         if (!pair.IsTrueIn(*seal_, copy, identity)) continue;
         Set(pair.key, copy.at(pair.key));
         Set(pair.companion, copy.at(pair.companion));
