@@ -142,7 +142,7 @@ TEST_F(PrefsTest, AnOverlongItemIsRefusedWithOneLineAndCostsNothing) {
 
 TEST_F(PrefsTest, WhatDoesNotParseGivesTheDefaultAndOneLine) {
     for (const char* text :
-         {"plain text", "AQE=", "Av////8=", "Av///38=", "AwU=|abc", "|", "=AAA"}) {
+         {"plain text", "AQE=", "Av////8=", "Av///38=", "AgEQAAA=", "AwU=|abc", "|", "=AAA"}) {
         SetString("a", text);
         EXPECT_THAT(GetArray<int>("a"), IsEmpty());
         EXPECT_THAT(GetArray<bool>("a"), IsEmpty());
@@ -159,6 +159,18 @@ TEST_F(PrefsTest, WhatDoesNotParseGivesTheDefaultAndOneLine) {
     SetVector2("a", {1, 2});
     EXPECT_EQ(GetVector2("a"), Vec2(1, 2));
     EXPECT_EQ(GetVector3("a", {7, 8, 9}), Vec3(7, 8, 9));
+}
+
+TEST_F(PrefsTest, BoolsPastTheStoredBitsReadFalse) {
+    const std::vector<bool> no(4096, false);
+    for (const auto& [text, items] : std::vector<std::pair<const char*, std::vector<bool>>>{
+             {"AgMAAAA=", {false, false, false}},
+             {"AgkAAAAF", {true, false, true, false, false, false, false, false, false}},
+             {"AgAQAAA=", no}}) {
+        SetString("a", text);
+        EXPECT_EQ(GetArray<bool>("a"), items) << text;
+    }
+    EXPECT_THAT(log.TakeErrors(), IsEmpty());
 }
 
 TEST_F(PrefsTest, TheCipherTextIsThatOfOpenSsl) {
