@@ -413,11 +413,11 @@ TEST_F(GameDataTest, CountersAreStoredUnderTheirHashes) {
 }
 
 TEST_F(GameDataTest, ABadPieceOfTheCountersCostsOnlyItself) {
-    EncryptedPrefs::SetString("_ACHIEVE_STORE", "|1:2|junk|3:x||4:5|1:6");
+    EncryptedPrefs::SetString("_ACHIEVE_STORE", "|1:2|junk|3:x||4:5|1:6|7:8:9");
     achievements.Init();
     EXPECT_THAT(log.TakeErrors(), SizeIs(2));
     achievements.Flush();
-    EXPECT_EQ(EncryptedPrefs::GetString("_ACHIEVE_STORE"), "|1:6|4:5");
+    EXPECT_EQ(EncryptedPrefs::GetString("_ACHIEVE_STORE"), "|1:6|4:5|7:8");
 }
 
 TEST_F(GameDataTest, AnAchievementGivesItsRewardOnce) {
