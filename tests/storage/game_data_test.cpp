@@ -21,6 +21,7 @@ namespace {
 using EncryptedPrefs::GetInt;
 using EncryptedPrefs::SetInt;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 using enum ProductItemType;
@@ -403,17 +404,20 @@ TEST_F(GameDataTest, CountersAreStoredUnderTheirHashes) {
     achievements.Set("visit_daily", "", "", false, 3);
     achievements.Incr("gatcha", "GATCHA_COIN", "", false, 2);
     achievements.Incr("gatcha", "GATCHA_COIN", "", true, 2);
-    EXPECT_THAT(log.TakeErrors(), SizeIs(1));
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(HasSubstr("[TARVO::AchieveControl] Incr:: hashes.Count=0 , "
+                                      "category=gatcha , action=GATCHA_COIN , name= , "
+                                      "matchAll=True")));
     achievements.Flush();
     EXPECT_EQ(EncryptedPrefs::GetString("_ACHIEVE_STORE"), "|22319507:3|-1177098596:2");
 }
 
 TEST_F(GameDataTest, ABadPieceOfTheCountersCostsOnlyItself) {
-    EncryptedPrefs::SetString("_ACHIEVE_STORE", "|1:2|junk|3:x||4:5|1:6");
+    EncryptedPrefs::SetString("_ACHIEVE_STORE", "|1:2|junk|3:x||4:5|1:6|7:8:9");
     achievements.Init();
     EXPECT_THAT(log.TakeErrors(), SizeIs(2));
     achievements.Flush();
-    EXPECT_EQ(EncryptedPrefs::GetString("_ACHIEVE_STORE"), "|1:6|4:5");
+    EXPECT_EQ(EncryptedPrefs::GetString("_ACHIEVE_STORE"), "|1:6|4:5|7:8");
 }
 
 TEST_F(GameDataTest, AnAchievementGivesItsRewardOnce) {

@@ -4,6 +4,7 @@
 #include "core/json/json_value.h"
 #include "core/text/globalization.h"
 #include "engine/base/files.h"
+#include "engine/base/random.h"
 #include "storage/prefs/convert_util.h"
 #include "storage/prefs/encrypted_prefs.h"
 #include "storage/prefs/safe_big_integer.h"
@@ -142,7 +143,7 @@ TEST_F(PrefsTest, AnOverlongItemIsRefusedWithOneLineAndCostsNothing) {
 
 TEST_F(PrefsTest, WhatDoesNotParseGivesTheDefaultAndOneLine) {
     for (const char* text :
-         {"plain text", "AQE=", "Av////8=", "Av///38=", "AwU=|abc", "|", "=AAA"}) {
+         {"plain text", "AQE=", "Av////8=", "Av///38=", "AgEQAAA=", "AwU=|abc", "|", "=AAA"}) {
         SetString("a", text);
         EXPECT_THAT(GetArray<int>("a"), IsEmpty());
         EXPECT_THAT(GetArray<bool>("a"), IsEmpty());
@@ -159,6 +160,18 @@ TEST_F(PrefsTest, WhatDoesNotParseGivesTheDefaultAndOneLine) {
     SetVector2("a", {1, 2});
     EXPECT_EQ(GetVector2("a"), Vec2(1, 2));
     EXPECT_EQ(GetVector3("a", {7, 8, 9}), Vec3(7, 8, 9));
+}
+
+TEST_F(PrefsTest, BoolsPastTheStoredBitsReadFalse) {
+    const std::vector<bool> no(4096, false);
+    for (const auto& [text, items] : std::vector<std::pair<const char*, std::vector<bool>>>{
+             {"AgMAAAA=", {false, false, false}},
+             {"AgkAAAAF", {true, false, true, false, false, false, false, false, false}},
+             {"AgAQAAA=", no}}) {
+        SetString("a", text);
+        EXPECT_EQ(GetArray<bool>("a"), items) << text;
+    }
+    EXPECT_THAT(log.TakeErrors(), IsEmpty());
 }
 
 TEST_F(PrefsTest, TheCipherTextIsThatOfOpenSsl) {
@@ -238,10 +251,25 @@ TEST_F(SafeValues, KeepTheirPrecision) {
     sum.SetPrecision(1);
     EXPECT_TRUE(sum.Equal(100.4F));
 
+    EXPECT_EQ(SafeData::Get("none", 2.0004, Encrypt), 2) << "a default goes by its stored text";
     EXPECT_EQ(SafeDouble(1.05).Get(), 1.05);
     EXPECT_EQ(SafeDouble(2.0004).Get(), 2);
     EXPECT_EQ(SafeDouble(-1.0005).Get(), -1.001);
     EXPECT_EQ(SafeInt(INT_MAX).Incr(1), INT_MIN);
+}
+
+TEST_F(SafeValues, AFloatDrawsANewOffsetOnlyWhenItsQueueIsFolded) {
+    const auto nextDrawAfter = [](int increments) {
+        Random::SeedAll(7);
+        SafeFloat sum(0.1F);
+        for (int i = 0; i < increments; ++i) sum.Incr(0.1F);
+        EXPECT_NEAR(sum.Get(), 0.1F * static_cast<float>(increments + 1), 1e-5F);
+        return Random::Framework().Value();
+    };
+    EXPECT_EQ(nextDrawAfter(9), nextDrawAfter(0));
+    EXPECT_NE(nextDrawAfter(10), nextDrawAfter(9));
+    EXPECT_EQ(nextDrawAfter(18), nextDrawAfter(10));
+    EXPECT_NE(nextDrawAfter(19), nextDrawAfter(18));
 }
 
 }  // namespace

@@ -166,6 +166,8 @@ TEST_F(NavigationTest, ASceneChangeEndsWhatIsUnderWayAndPushesItsPanelOnArrival)
     leaving->ChangeScene("Heavy", "b");
     RunSeconds(1.2);
     EXPECT_EQ(UINavigationController::GetSceneHistoryLog(), "Heavy");
+    EXPECT_EQ(UINavigationController::scene()->ToString(),
+              "name=Heavy, sceneName=Scene, canGoBack=True, backScene=Plain, useLoading=True");
     ASSERT_TRUE(leaving);
 
     const auto opening = leaving->PushPanel("a");

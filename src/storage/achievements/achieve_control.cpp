@@ -101,7 +101,7 @@ std::vector<int> AchieveControl::Reach(std::string_view operation, std::string_v
     const int hash = MakeAchieveItemHash(category, action, name);
     if (AchieveItems::instance().IsExistsHash(hash)) return {hash};
     Log::Error(
-        "[TARVO::AchieveControl] {}:: no counter for category={} , action={} , name={} , "
+        "[TARVO::AchieveControl] {}:: hashes.Count=0 , category={} , action={} , name={} , "
         "matchAll=True",
         operation, category, action, name);
     return {};

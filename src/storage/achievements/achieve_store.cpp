@@ -40,11 +40,12 @@ SafeInt& FindOrAdd(int hash) {
     return counters().back().value;
 }
 
+/// A piece is the hash and the value, and whatever follows a second ":" is not read.
 bool LoadPiece(std::string_view piece) {
-    const size_t colon = piece.find(':');
-    if (colon == piece.npos) return false;
-    const std::optional<int> hash = TryParse<int>(piece.substr(0, colon));
-    const std::optional<int> value = TryParse<int>(piece.substr(colon + 1));
+    const std::vector<std::string> parts = Strings::Split(piece, ":");
+    if (parts.size() < 2) return false;
+    const std::optional<int> hash = TryParse<int>(parts[0]);
+    const std::optional<int> value = TryParse<int>(parts[1]);
     if (!hash || !value) return false;
     Set(*hash, *value);
     return true;

@@ -14,6 +14,7 @@ namespace {
 
 constexpr size_t WORD_SIZE = 4;
 constexpr size_t MAX_TEXT_UNITS = 255;
+constexpr size_t MAX_MISSING_BOOLS = 4096;
 
 template <class T>
 std::string TypeByte() {
@@ -81,14 +82,16 @@ std::vector<bool> Decode(std::string_view key, std::string_view stored) {
     const std::string bytes = Base64::Decode(stored).value_or("");
     if (bytes.size() < 1 + WORD_SIZE) return Corrupt<bool>("GetBoolArray", key);
     std::string_view bits = std::string_view(bytes).substr(1);
-    // A count that the bits stored cannot hold is damage, or another kind's record, and could
-    // ask for two billion items.
+    // Items past the stored bits read false. A count far past them is damage, or another kind's
+    // record, and could ask for two billion items.
     const auto count = static_cast<int32_t>(TakeWord(bits));
-    if (count < 0 || bits.size() < (static_cast<size_t>(count) + 7) / 8) {
+    if (count < 0 || static_cast<size_t>(count) > 8 * bits.size() + MAX_MISSING_BOOLS) {
         return Corrupt<bool>("GetBoolArray", key);
     }
     std::vector<bool> items(count);
-    for (size_t i = 0; i < items.size(); ++i) items[i] = (bits[i / 8] >> (i % 8)) & 1;
+    for (size_t i = 0; i < std::min(items.size(), 8 * bits.size()); ++i) {
+        items[i] = (bits[i / 8] >> (i % 8)) & 1;
+    }
     return items;
 }
 

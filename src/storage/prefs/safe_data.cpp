@@ -85,7 +85,7 @@ T Get(std::string_view key, const T& value, SyncMode mode) {
     if (mode == SyncMode::None) return value;
     if (mode == SyncMode::Normal) return GetNormal(key, value);
     const std::string text = ReadEnciphered(key);
-    return text.empty() ? value : ValueOf(key, text, value);
+    return ValueOf(key, text.empty() ? TextOf(value) : text, value);
 }
 
 template <class T>

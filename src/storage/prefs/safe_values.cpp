@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "core/numbers/math_util.h"
 #include "core/text/number_text.h"
@@ -22,12 +23,30 @@ int DrawMaskOffset() {
 }
 
 float SafeFloat::Get() const {
-    return static_cast<float>(Calc()) / static_cast<float>(precision_);
+    return static_cast<float>(units_.Get()) / static_cast<float>(precision_);
 }
 
 float SafeFloat::Incr(float n) {
-    units_.Set(Calc() + ToFixedPoint(n));
+    if (queueIndex_ + 1 < queue_.size()) {
+        queue_[++queueIndex_] = ToFixedPoint(n);
+        units_.KeepOffset(Calc());
+    } else {
+        queue_[0] = std::accumulate(queue_.begin(), queue_.end(), int64_t{0});
+        queue_[1] = ToFixedPoint(n);
+        queueIndex_ = 1;
+        units_.Set(Calc());
+    }
     return slot_.Store(Get());
+}
+
+int64_t SafeFloat::Calc() const {
+    return std::accumulate(queue_.begin(), queue_.begin() + queueIndex_ + 1, int64_t{0});
+}
+
+void SafeFloat::Hold(float n) {
+    queue_ = {ToFixedPoint(n)};
+    queueIndex_ = 0;
+    units_.Set(queue_[0]);
 }
 
 void SafeFloat::SetPrecision(int precision) {

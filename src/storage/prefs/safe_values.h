@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -18,8 +19,10 @@ public:
     T Get() const { return fake_ - rnd_; }
     void Set(const T& value) {
         rnd_ = DrawMaskOffset();
-        fake_ = value + rnd_;
+        KeepOffset(value);
     }
+    /// Writes a value under the offset that is there.
+    void KeepOffset(const T& value) { fake_ = value + rnd_; }
 
 private:
     int rnd_ = 0;
@@ -83,7 +86,8 @@ private:
     Masked<int> value_;
 };
 
-/// A masked fixed-point number, so that many small increments gather no rounding error.
+/// A masked fixed-point number, so that many small increments gather no rounding error. The last
+/// increments wait in a queue of ten, and the offset changes only when the queue is folded.
 class SafeFloat : public SafeValue<SafeFloat, float> {
 public:
     explicit SafeFloat(float n = 0, std::string key = {}, SafeData::SyncMode syncMode = {}) {
@@ -98,14 +102,16 @@ public:
 
     /// Sets how many units make 1, at first 100000, and keeps the value.
     void SetPrecision(int precision);
-    /// The value in those units.
-    int64_t Calc() const { return units_.Get(); }
+    /// The value in those units: the sum of the queue.
+    int64_t Calc() const;
 
 private:
     friend SafeValue;
-    void Hold(float n) { units_.Set(ToFixedPoint(n)); }
+    void Hold(float n);
     int64_t ToFixedPoint(float n) const;
 
+    std::array<int64_t, 10> queue_{};
+    size_t queueIndex_ = 0;
     Masked<int64_t> units_;
     int precision_ = 100000;
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
+#include "core/text/format.h"
 
 namespace Tarvo {
 
@@ -17,8 +17,8 @@ Template PanelBackdropTemplates::Find(PanelBackdropType type) const {
 }
 
 std::string SceneInfo::ToString() const {
-    return fmt::format("name={}, sceneName={}, canGoBack={}, backScene={}, useLoading={}", name,
-                       sceneName, canGoBack, backScene, useLoading);
+    return Format("name={0}, sceneName={1}, canGoBack={2}, backScene={3}, useLoading={4}", name,
+                  sceneName, canGoBack, backScene, useLoading);
 }
 
 const SceneInfo* SceneInfos::Find(std::string_view type) const {

@@ -118,6 +118,11 @@ void UIPanelController::Close(bool closeImmediate) {
 
 void UIPanelController::CompleteClosing() {
     Guarded([this] { OnClose(); });
+    visibleChildren_.clear();
+    uiTweeners_.clear();
+    uiRects_.clear();
+    backdropWidget_ = nullptr;
+    backdropTouch_ = nullptr;
     if (navigationController) navigationController->PopPanel(*this);
     onClose.Execute();
     onClosed.Execute();
