@@ -2,12 +2,13 @@
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "platform/desktop/desktop_host.h"
+#include "platform/desktop/window.h"
 #include "platform/program/program.h"
 #include "storage/settings/settings.h"
 
 int main(int argc, char** argv) {
     using namespace Tarvo;
-    return Program::Run("tarvo-kitchen", [&] {
+    const auto play = [&] {
         const auto options = ParseGameOptions(argc, argv);
         if (!options) return;
         DesktopHost host(*options);
@@ -17,5 +18,6 @@ int main(int argc, char** argv) {
         Log::SetVerbose(GameSettings::instance().useDebugControls);
         StartGame(engine);
         host.Run(engine);
-    });
+    };
+    return Program::Run("tarvo-kitchen", play, ShowStartFailure);
 }

@@ -102,5 +102,27 @@ TEST_F(DesktopTest, WithoutADisplayThereIsAClearError) {
                 testing::ThrowsMessage<HostError>(testing::HasSubstr("no display")));
 }
 
+TEST(ProgramTest, OnlyAReasonWordedForThePlayerIsShownToThePlayer) {
+    struct Case {
+        std::function<void()> body;
+        int code;
+        std::vector<std::string> shown;
+    };
+    const std::vector<Case> cases{
+        {[] { throw HostError("cannot use the data folder /x: Permission denied"); },
+         1,
+         {"cannot use the data folder /x: Permission denied"}},
+        {[] { throw UsageError("--seed: not a number"); }, 2, {}},
+        {[] { throw std::runtime_error("the game logged errors"); }, 1, {}},
+        {[] {}, 0, {}}};
+    for (const Case& run : cases) {
+        std::vector<std::string> shown;
+        EXPECT_EQ(Program::Run("test", run.body,
+                               [&shown](const std::string& reason) { shown.push_back(reason); }),
+                  run.code);
+        EXPECT_EQ(shown, run.shown);
+    }
+}
+
 }  // namespace
 }  // namespace Tarvo
