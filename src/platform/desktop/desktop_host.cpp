@@ -60,6 +60,7 @@ void DesktopHost::Run(Engine& engine) {
         const Clock::time_point start = Clock::now();
         engine.RunFrame(std::chrono::duration<double>(start - lastStart).count());
         device_.ShowDueNotifications();
+        device_.ReportFailedOpenings();
         lastStart = start;
         // Oversleeping a little must not slow the beat, and a stall must not be made up in a burst.
         // A new scene is shown at once: building it has kept the player waiting already.
