@@ -2,13 +2,13 @@
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "platform/desktop/desktop_host.h"
+#include "platform/desktop/window.h"
 #include "platform/program/program.h"
-#include "platform/system/host_error.h"
 #include "storage/settings/settings.h"
 
 int main(int argc, char** argv) {
     using namespace Tarvo;
-    return Program::Run("tarvo-kitchen", [&] {
+    const auto play = [&] {
         const auto options = ParseGameOptions(argc, argv);
         if (!options) return;
         DesktopHost host(*options);
@@ -20,8 +20,7 @@ int main(int argc, char** argv) {
             StartGame(engine);
             host.Run(engine);
         }
-        if (!host.preferences().Close()) {
-            throw HostError("the last changes to the saved progress could not be saved");
-        }
-    });
+        host.Close();
+    };
+    return Program::Run("tarvo-kitchen", play, ShowStartFailure);
 }

@@ -1,5 +1,7 @@
 #include "app/dialogs/attendance/panel_attend.h"
+#include "app/dialogs/options/panel_pause.h"
 #include "engine/draw/drawing.h"
+#include "engine/widgets/button.h"
 #include "flows/menu_test.h"
 #include "storage/achievements/achieve_control.h"
 #include "storage/achievements/achieve_helper.h"
@@ -162,6 +164,21 @@ TEST_F(PauseTest, TheBoardAndTheDialogStandStillUntilThePlayGoesOn) {
     const Image playing = Drawing::Capture();
     driver.RunFrames(100);
     EXPECT_FALSE(Drawing::Capture() == playing) << "the chef and the guest breathe in play";
+}
+
+TEST_F(PauseTest, TheOptionsOverItShowAloneWithTheirOneCloseButton) {
+    const auto pauseClose = [] {
+        const auto pause = UINavigationController::instance()->GetPanel("pause").As<PanelPause>();
+        return pause->btnClose->object().activeInScene();
+    };
+    Open("btnOption", "option");
+    EXPECT_THAT(VisibleLabels(), Not(Contains("Paused")));
+    EXPECT_FALSE(pauseClose());
+
+    Dismiss();
+    EXPECT_EQ(TopPanel(), "pause");
+    EXPECT_THAT(VisibleLabels(), Contains("Paused"));
+    EXPECT_TRUE(pauseClose() && CanClick("btnClose"));
 }
 
 TEST_F(PauseTest, ItFollowsWhatTheOptionsOverItChange) {

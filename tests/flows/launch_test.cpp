@@ -75,6 +75,18 @@ TEST_F(LaunchTest, ANewPlayerAgreesByEitherWayOutOfTheNoticeOnTheWayToTheTitle) 
     EXPECT_TRUE(Engine::isQuitting());
 }
 
+TEST_F(LaunchTest, ALinkThatCannotBeOpenedSaysSoInTheLogAndToThePlayerOnce) {
+    driver.host().device().openFailure = "there is no browser";
+    Click("btnPrivacyPolicy");
+    Click("btnPrivacyPolicy");
+    driver.RunFrames(10);
+    EXPECT_THAT(log.TakeWarnings(),
+                ElementsAre("Cannot open asset:privacy.html#en: there is no browser",
+                            "Cannot open asset:privacy.html#en: there is no browser"));
+    const std::vector<std::string> labels = VisibleLabels();
+    EXPECT_EQ(std::ranges::count(labels, "The link could not be opened."), 1);
+}
+
 TEST_F(LaunchTest, AScenePlaysOnlyOnceTheCloudServicesHaveAnswered) {
     HeadlessDevice& device = driver.host().device();
     device.holdsCloudServices = true;

@@ -2,7 +2,9 @@
 
 #include "app/dialogs/items/panel_item_buy.h"
 #include "app/dialogs/stage/panel_stage_clear.h"
+#include "board/environment/game_environment.h"
 #include "core/time/time_util.h"
+#include "engine/text/world_label.h"
 #include "engine/widgets/label_widget.h"
 #include "storage/prefs/encrypted_prefs.h"
 #include "support/board_test.h"
@@ -390,6 +392,19 @@ TEST_F(TutorialTest, ThreePagesAreTurnedNoFasterThanTheyCanBeSeen) {
     EXPECT_TRUE(data().IsSetTutorialFlag("tutorial_show"));
     driver.Back();
     EXPECT_EQ(TopPanel(), "pause");
+}
+
+TEST_F(TutorialTest, TheCardsOnMovingAndDroppingShowTheCrateThatTheBoardMoves) {
+    GoToTitle();
+    Click("btnPlay");
+    for (const int page : {0, 1}) {
+        WaitForButton("btnNext");
+        SceneObject& demo = *game().env->tutorials.at(page);
+        ASSERT_TRUE(demo.activeInScene()) << "page " << page;
+        const std::string onBoard = demo.FindChild("Column/Crate/Label")->Get<WorldLabel>()->text;
+        EXPECT_THAT(VisibleLabels(), Contains(onBoard)) << "page " << page;
+        Click("btnNext");
+    }
 }
 
 }  // namespace

@@ -1,16 +1,20 @@
 #include <csignal>
 #include <cstdlib>
+#include <thread>
 
 #include <SDL.h>
 
+#include "engine/base/files.h"
 #include "platform/desktop/desktop_host.h"
 #include "platform/program/program.h"
+#include "platform/system/environment.h"
 #include "platform/system/host_error.h"
 #include "support/engine_test.h"
 
 namespace Tarvo {
 namespace {
 
+using namespace std::chrono_literals;
 using Phase = PointerEvent::Phase;
 using testing::_;
 using testing::ElementsAre;
@@ -100,6 +104,66 @@ TEST_F(DesktopTest, WithoutADisplayThereIsAClearError) {
         unsetenv(variable);
     EXPECT_THAT([this] { host.emplace(GameOptions{folder.path()}); },
                 testing::ThrowsMessage<HostError>(testing::HasSubstr("no display")));
+}
+
+TEST_F(DesktopTest, ALinkIsHandedToTheOpenerAndItsFailureIsTold) {
+    const TempFolder bin;
+    const auto opener = bin.path() / "xdg-open";
+    const auto handed = bin.path() / "handed";
+    const auto install = [&](int code) {
+        WriteFileWhole(opener,
+                       fmt::format("#!/bin/sh\necho \"$1\" >{}\nexit {}\n", handed.string(), code));
+        permissions(opener, std::filesystem::perms::owner_all);
+    };
+    // Until the opener has said what it was handed and had time to end.
+    const auto reasons = [&](const std::string& url) {
+        std::filesystem::remove(handed);
+        std::vector<std::string> told;
+        host->device().OpenUrl(url, [&told](const std::string& reason) { told.push_back(reason); });
+        for (int poll = 0; poll < 500 && told.empty() && !exists(handed); ++poll) {
+            std::this_thread::sleep_for(10ms);
+            host->device().ReportFailedOpenings();
+        }
+        std::this_thread::sleep_for(100ms);
+        host->device().ReportFailedOpenings();
+        return told;
+    };
+    const std::string path = Environment::Variable("PATH");
+    setenv("PATH", bin.path().c_str(), 1);
+
+    EXPECT_THAT(reasons("https://example.org/"),
+                ElementsAre("xdg-open cannot be started: No such file or directory"));
+    EXPECT_THAT(reasons("file:///etc/passwd"), ElementsAre("it is no web or mail address"));
+    install(3);
+    EXPECT_THAT(reasons("https://example.org/"),
+                ElementsAre("xdg-open found no program to open it with (code 3)"));
+    EXPECT_EQ(ReadFile(handed), "https://example.org/\n");
+    install(0);
+    EXPECT_THAT(reasons("mailto:chef@example.org"), testing::IsEmpty());
+    EXPECT_EQ(ReadFile(handed), "mailto:chef@example.org\n");
+    setenv("PATH", path.c_str(), 1);
+}
+
+TEST(ProgramTest, OnlyAReasonWordedForThePlayerIsShownToThePlayer) {
+    struct Case {
+        std::function<void()> body;
+        int code;
+        std::vector<std::string> shown;
+    };
+    const std::vector<Case> cases{
+        {[] { throw HostError("cannot use the data folder /x: Permission denied"); },
+         1,
+         {"cannot use the data folder /x: Permission denied"}},
+        {[] { throw UsageError("--seed: not a number"); }, 2, {}},
+        {[] { throw std::runtime_error("the game logged errors"); }, 1, {}},
+        {[] {}, 0, {}}};
+    for (const Case& run : cases) {
+        std::vector<std::string> shown;
+        EXPECT_EQ(Program::Run("test", run.body,
+                               [&shown](const std::string& reason) { shown.push_back(reason); }),
+                  run.code);
+        EXPECT_EQ(shown, run.shown);
+    }
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ NetworkAnswer AnswerOf(NetworkExchange& exchange) {
     }
 }
 
-TEST(SystemNetworkTest, FetchesThroughTheModuleAndFailsPlainlyWithoutIt) {
+TEST(SystemNetworkTest, FetchesThroughTheModule) {
     const TempFolder folder;
     const auto file = folder.path() / "catalogue.json";
     WriteFileWhole(file, "{}");
@@ -29,12 +29,29 @@ TEST(SystemNetworkTest, FetchesThroughTheModuleAndFailsPlainlyWithoutIt) {
     const NetworkAnswer fetched = AnswerOf(*network.Send(message));
     EXPECT_EQ(fetched.error, "");
     EXPECT_EQ(fetched.body, "{}");
+}
 
-    SystemNetwork without(folder.path() / "http.so");
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        const NetworkAnswer refused = AnswerOf(*without.Send(message));
-        EXPECT_THAT(refused.error, testing::StartsWith("HTTP cannot be used: "));
-        EXPECT_EQ(refused.body, "");
+TEST(SystemNetworkTest, NamesAMissingOrBrokenModuleOnceAndRefusesEachRequest) {
+    const TempFolder folder;
+    WriteFileWhole(folder.path() / "text.so", "no library");
+    struct Case {
+        std::filesystem::path module;
+        std::string named;
+    };
+    const std::vector<Case> cases{{folder.path() / "http.so", "http.so"},
+                                  {folder.path() / "text.so", "text.so"},
+                                  {Environment::ModuleFolder() / "audio.so", "TarvoSendHttp"}};
+    for (const Case& module : cases) {
+        LogRecorder log;
+        SystemNetwork without(module.module);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const NetworkAnswer refused =
+                AnswerOf(*without.Send({.url = "http://127.0.0.1:9/", .timeout = 5s}));
+            EXPECT_THAT(refused.error, testing::StartsWith("HTTP cannot be used: "));
+            EXPECT_EQ(refused.body, "");
+        }
+        EXPECT_THAT(log.TakeWarnings(), testing::ElementsAre(testing::HasSubstr(module.named)))
+            << module.module;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "app/startup/hooks.h"
 
 #include "app/startup/g.h"
+#include "core/device/engine_util.h"
 #include "core/resources/streaming_asset_util.h"
 #include "core/text/globalization.h"
 #include "core/time/time_util.h"
@@ -15,9 +16,21 @@
 #include "ui/feedback/vibration_control.h"
 #include "ui/hooks.h"
 #include "ui/localization/localization_pack.h"
+#include "ui/navigation/ui_navigation_controller.h"
 
 namespace Tarvo {
 namespace {
+
+/// Apart from the game screen's own notice, which is 1.
+constexpr int LINK_FAILURE_TOAST = 2;
+
+/// One notice at a time, however often the link is tapped.
+void ShowLinkFailure() {
+    const Ref<UINavigationController> navigator = UINavigationController::instance();
+    if (!navigator || navigator->HasToastMessage(LINK_FAILURE_TOAST)) return;
+    navigator->ShowToastMessage(LocalizationPack::Get("@link.cannot_open"), "UI/WidgetFeedbackItem",
+                                LINK_FAILURE_TOAST);
+}
 
 void ConnectCoreHooks() {
     const DeviceLocale locale = Host::current().device().locale();
@@ -27,6 +40,7 @@ void ConnectCoreHooks() {
     StreamingAssetUtil::onFailure = [](const std::string& name, const std::string& reason) {
         AnalyticControl::RecordCustomException(name, reason, "");
     };
+    EngineUtil::onOpenFailure = ShowLinkFailure;
 }
 
 void ConnectStorageHooks() {

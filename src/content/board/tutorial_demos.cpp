@@ -58,7 +58,7 @@ void BuildMoving(const WorldBuilder& demo) {
         demo.Sprite(side < 0 ? "icon_left" : "icon_right",
                     CellAt(MIDDLE, 3) + Vec2(side * 2 * CELL, 0));
     }
-    AddColumn(demo, 1);
+    AddColumn(demo, TUTORIAL_CRATE_LEVEL);
     PlayWhileActive(demo.object(), AnimationClip("demo", WrapMode::Loop)
                                        .MoveX(COLUMN, {{0.3F, 0},
                                                        {0.8F, -1, Ease::InOutCubic},
@@ -71,7 +71,7 @@ void BuildMoving(const WorldBuilder& demo) {
 void BuildDropping(const WorldBuilder& demo) {
     PlaceCrate(demo, "Left", 3, MIDDLE - 1, FLOOR);
     PlaceCrate(demo, "Right", 2, MIDDLE + 1, FLOOR);
-    AddColumn(demo, 1);
+    AddColumn(demo, TUTORIAL_CRATE_LEVEL);
     PlayWhileActive(demo.object(), TapAndDrop(0.8F, 0).LastUntil(2));
 }
 

@@ -30,6 +30,8 @@ void BuildPause(SceneObject& root) {
     panel.btnResume = dialog.Button("btnResume", "@common.continue", Tone::Primary, {0, -288},
                                     {{480, 116}, "icon_play"});
     panel.btnClose = dialog.CloseButton();
+    // A dialog opened over it, such as the options, shows alone, with the one close button.
+    panel.autoHideTargets = {dialog.object()};
 }
 
 }  // namespace Tarvo

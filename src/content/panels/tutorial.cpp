@@ -1,4 +1,5 @@
 #include "app/dialogs/stage/panel_tutorial.h"
+#include "content/board/tutorial_demos.h"
 #include "content/panels/panels.h"
 #include "content/theme/dialog.h"
 #include "content/theme/motions.h"
@@ -16,11 +17,11 @@ void Arrow(const Builder& picture, const char* sprite, Vec2 at) {
 void DrawMove(const Builder& picture) {
     Arrow(picture, "icon_left", {-74, 0});
     Arrow(picture, "icon_right", {74, 0});
-    Motions::Sway(picture.Crate({}, 96, 2).picture.object(), 6, 0.6F);
+    Motions::Sway(picture.Crate({}, 96, TUTORIAL_CRATE_LEVEL).picture.object(), 6, 0.6F);
 }
 
 void DrawDrop(const Builder& picture) {
-    Motions::Bob(picture.Crate({0, 22}, 96, 2).picture.object(), 14, 0.4F);
+    Motions::Bob(picture.Crate({0, 22}, 96, TUTORIAL_CRATE_LEVEL).picture.object(), 14, 0.4F);
     Arrow(picture, "icon_down", {0, -58});
 }
 

@@ -5,6 +5,7 @@
 #include "core/singletons/game_context.h"
 #include "core/text/format.h"
 #include "core/text/url_escape.h"
+#include "engine/base/log.h"
 #include "engine/host/device.h"
 #include "engine/host/host.h"
 
@@ -83,7 +84,11 @@ bool IsInstalled(const std::string& bundleID) {
 }
 
 void OpenUrl(const std::string& url) {
-    if (!url.empty()) device().OpenUrl(url);
+    if (url.empty()) return;
+    device().OpenUrl(url, [url](const std::string& reason) {
+        Log::Warning("Cannot open {}: {}", url, reason);
+        onOpenFailure();
+    });
 }
 
 void SetClipboard(const std::string& content) {

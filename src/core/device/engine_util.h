@@ -43,6 +43,9 @@ std::string GetApplicationName();
 std::string GetApplicationVersion();
 bool IsInstalled(const std::string& bundleID);
 
+/// Hears of each address that could not be opened, once the log has said why.
+inline Action onOpenFailure;
+
 /// Does nothing for an empty address.
 void OpenUrl(const std::string& url);
 void SetClipboard(const std::string& content);

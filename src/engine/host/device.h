@@ -113,7 +113,10 @@ public:
     virtual void InitializeCloudServices(const std::string& environment,
                                          std::function<void()> onDone) = 0;
 
-    virtual void OpenUrl(const std::string& url) = 0;
+    /// Hands the address to the system's opener. Where it cannot be opened, `onFailed` gets the
+    /// reason, inside the call or in a later frame.
+    virtual void OpenUrl(const std::string& url,
+                         std::function<void(const std::string& reason)> onFailed) = 0;
     virtual void SetClipboard(const std::string& text) = 0;
 
     virtual void Vibrate(VibrationStyle style) = 0;

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include <SDL.h>
+#include <fmt/format.h>
 
-#include "engine/base/log.h"
 #include "engine/host/host.h"
 #include "platform/system/environment.h"
 #include "platform/system/process.h"
@@ -59,6 +59,20 @@ std::string ShippedPageAddress(std::string_view url) {
     return fmt::format("file://{}/{}", Host::current().assetFolder().string(), url);
 }
 
+/// The program that hands an address to the desktop's browser or mail program. It asks the
+/// desktop, and without one it tries the browsers that it knows.
+constexpr const char* OPENER = "xdg-open";
+
+/// In the opener's own words for its exit codes.
+std::string WhyNotOpened(int code) {
+    switch (code) {
+        case 2: return "xdg-open found no such file (code 2)";
+        case 3: return "xdg-open found no program to open it with (code 3)";
+        case 4: return "the program that xdg-open chose failed to open it (code 4)";
+        default: return fmt::format("xdg-open ended with code {}", code);
+    }
+}
+
 /// On a thread of its own, because the desktop can take seconds to answer.
 void Show(const Notification& notification, const DeviceFacts& facts) {
     const std::string& icon =
@@ -104,12 +118,27 @@ bool DesktopDevice::IsInstalled(const std::string& applicationId) const {
     return Environment::HasApplication(applicationId);
 }
 
-void DesktopDevice::OpenUrl(const std::string& url) {
+void DesktopDevice::OpenUrl(const std::string& url,
+                            std::function<void(const std::string&)> onFailed) {
     const std::string address = IsLink(url) ? url : ShippedPageAddress(url);
-    if (address.empty()) {
-        Log::Warning("Not opening {}: it is no web or mail address", url);
-    } else if (SDL_OpenURL(address.c_str()) != 0) {
-        Log::Warning("Cannot open {}: {}", url, SDL_GetError());
+    if (address.empty()) return onFailed("it is no web or mail address");
+    try {
+        openings_.push_back({StartedProcess(OPENER, {address}), std::move(onFailed)});
+    } catch (const std::system_error& error) {
+        onFailed(fmt::format("{} cannot be started: {}", OPENER, error.code().message()));
+    }
+}
+
+void DesktopDevice::ReportFailedOpenings() {
+    std::vector<std::pair<Opening, int>> ended;
+    std::erase_if(openings_, [&ended](Opening& opening) {
+        const std::optional<int> code = opening.opener.Poll();
+        if (code) ended.emplace_back(std::move(opening), *code);
+        return code.has_value();
+    });
+    // Told only now, as what is told may open another link.
+    for (const auto& [opening, code] : ended) {
+        if (code != 0) opening.onFailed(WhyNotOpened(code));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/system/process.h"
 #include "platform/system/system_device.h"
 
 // SDL's own names for its handles, declared here to keep SDL's headers out.
@@ -10,15 +11,17 @@ struct _SDL_Sensor;          // NOLINT(bugprone-reserved-identifier)
 
 namespace Tarvo {
 
-/// The desktop as a device: a game controller rumbles for the haptics, and `notify-send` shows the
-/// notifications while the game runs. It must not outlive the `Window`, with which SDL closes what
-/// was opened here.
+/// The desktop as a device: a game controller rumbles for the haptics, `notify-send` shows the
+/// notifications while the game runs, and `xdg-open` opens links. It must not outlive the `Window`,
+/// with which SDL closes what was opened here.
 class DesktopDevice final : public SystemDevice {
 public:
     DesktopDevice();
 
     /// Shows the notifications whose time has come.
     void ShowDueNotifications();
+    /// Tells of the links whose opener has ended in failure since the last call.
+    void ReportFailedOpenings();
 
     DeviceLocale locale() const override;
     std::string timeZoneId() const override;
@@ -26,7 +29,7 @@ public:
     bool IsReachable() const override;
     bool IsInstalled(const std::string& applicationId) const override;
     bool RequestAdvertisingId(std::function<void(const AdvertisingId&)>) override { return false; }
-    void OpenUrl(const std::string& url) override;
+    void OpenUrl(const std::string& url, std::function<void(const std::string&)> onFailed) override;
     void SetClipboard(const std::string& text) override;
     void Vibrate(VibrationStyle style) override;
     void CancelVibration() override;
@@ -43,6 +46,11 @@ private:
         std::chrono::steady_clock::time_point due;
         Notification notification;
     };
+    /// An opener that has not ended yet, which may wait on the browser that it started.
+    struct Opening {
+        StartedProcess opener;
+        std::function<void(const std::string&)> onFailed;
+    };
 
     /// The first controller that is plugged in now, or null.
     _SDL_GameController* Controller();
@@ -50,6 +58,7 @@ private:
     _SDL_GameController* controller_ = nullptr;
     _SDL_Sensor* accelerometer_ = nullptr;
     std::map<int, Waiting> waiting_;
+    std::vector<Opening> openings_;
 };
 
 }  // namespace Tarvo

@@ -1,6 +1,7 @@
 #include "platform/desktop/desktop_host.h"
 
 #include <random>
+#include <stdexcept>
 #include <thread>
 
 #include <SDL.h>
@@ -17,7 +18,7 @@ constexpr std::chrono::nanoseconds FRAME(1'000'000'000 / 60);
 /// In the background only events matter; this bounds how long a signal or a reminder waits.
 constexpr int BACKGROUND_WAIT_MS = 250;
 /// Apart from the ids of the game's own reminders, which count from 0.
-constexpr int DAMAGE_NOTIFICATION = -1;
+constexpr int NOTICE = -1;
 
 std::uint64_t FreshSeed() {
     std::random_device source;
@@ -36,13 +37,22 @@ DesktopHost::DesktopHost(const GameOptions& options)
 void DesktopHost::AnnounceDamagedProgress() {
     const auto& file = preferences().damagedFile();
     if (!file) return;
-    device_.ScheduleNotification(
-        Device::NOTIFICATION_MANAGER,
-        {.id = DAMAGE_NOTIFICATION,
-         .title = "Your saved progress was damaged",
-         .message = "What could still be read of it, and the last good copy for the rest, was put "
-                    "back. The damaged file is kept as " +
-                    file->string()});
+    Announce("Your saved progress was damaged",
+             "What could still be read of it, and the last good copy for the rest, was put back. "
+             "The damaged file is kept as " +
+                 file->string());
+}
+
+void DesktopHost::Close() {
+    if (preferences().Close()) return;
+    Announce("Your last changes could not be saved",
+             "The disk did not take them; what was saved before is kept. The log names them.");
+    throw std::runtime_error("the last changes to the saved progress could not be saved");
+}
+
+void DesktopHost::Announce(const std::string& title, const std::string& message) {
+    device_.ScheduleNotification(Device::NOTIFICATION_MANAGER,
+                                 {.id = NOTICE, .title = title, .message = message});
     device_.ShowDueNotifications();
 }
 
@@ -60,6 +70,7 @@ void DesktopHost::Run(Engine& engine) {
         const Clock::time_point start = Clock::now();
         engine.RunFrame(std::chrono::duration<double>(start - lastStart).count());
         device_.ShowDueNotifications();
+        device_.ReportFailedOpenings();
         lastStart = start;
         // Oversleeping a little must not slow the beat, and a stall must not be made up in a burst.
         // A new scene is shown at once: building it has kept the player waiting already.

@@ -22,6 +22,10 @@ public:
     /// Runs sixty frames a second, and sleeps between them, until the game quits.
     void Run(Engine& engine);
 
+    /// Closes the store once the game has ended. Where the last changes cannot be saved, says so in
+    /// a desktop notice too, and throws.
+    void Close();
+
     std::chrono::system_clock::time_point CalendarNow() const override;
     DesktopDevice& device() override { return device_; }
     LocalGameService& gameService() override { return gameService_; }
@@ -31,6 +35,7 @@ public:
 
 private:
     void AnnounceDamagedProgress();
+    void Announce(const std::string& title, const std::string& message);
 
     Window window_;
     WindowDisplay display_{window_.get()};

@@ -1,6 +1,7 @@
 #include "platform/desktop/window.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -76,6 +77,15 @@ Window::Window(const std::filesystem::path& iconFile) : window_(Open(), SDL_Dest
         SDL_SetWindowIcon(get(), icon);
         SDL_FreeSurface(icon);
     }
+}
+
+void ShowStartFailure(const std::string& reason) {
+    std::string sentence = reason;
+    if (!sentence.empty())
+        sentence[0] = char(std::toupper(static_cast<unsigned char>(sentence[0])));
+    const std::string title = fmt::format("{} cannot start", BuildInfo::APPLICATION_NAME);
+    // Without a display this fails, and standard error has said it all.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), sentence.c_str(), nullptr);
 }
 
 }  // namespace Tarvo

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 struct SDL_Window;
 
@@ -26,5 +27,9 @@ private:
     Video video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
 };
+
+/// Shows why the game cannot start in a box of the desktop's, and waits until the player closes it.
+/// Where there is no display, nothing shows.
+void ShowStartFailure(const std::string& reason);
 
 }  // namespace Tarvo

@@ -25,6 +25,8 @@ public:
     NotedCalls<std::string> cloudEnvironments;
 
     std::vector<std::string> openedUrls;
+    /// While not empty, every address fails to open, for this reason.
+    std::string openFailure;
     std::string clipboard;
     /// The vibrations played since the last cancellation.
     NotedCalls<VibrationStyle> vibrations;
@@ -41,7 +43,11 @@ public:
     bool RequestAdvertisingId(std::function<void(const AdvertisingId&)> onAnswer) override;
     void InitializeCloudServices(const std::string& environment,
                                  std::function<void()> onDone) override;
-    void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
+    void OpenUrl(const std::string& url,
+                 std::function<void(const std::string&)> onFailed) override {
+        openedUrls.push_back(url);
+        if (!openFailure.empty()) onFailed(openFailure);
+    }
     void SetClipboard(const std::string& text) override { clipboard = text; }
     void Vibrate(VibrationStyle style) override { Note(vibrations, style); }
     void CancelVibration() override { vibrations.clear(); }

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/base/log.h"
 #include "platform/network/system_network.h"
 #include "platform/system/module.h"
 
@@ -23,7 +24,10 @@ std::unique_ptr<NetworkExchange> SystemNetwork::Send(const HttpMessage& message)
     if (!sendHttp_) {
         std::string whyNot;
         sendHttp_ = FindModuleFunction<SendFunction>(httpModule_, "TarvoSendHttp", whyNot);
-        if (!*sendHttp_) missingHttp_ = "HTTP cannot be used: " + whyNot;
+        if (!*sendHttp_) {
+            missingHttp_ = "HTTP cannot be used: " + whyNot;
+            Log::Warning("Nothing can be fetched from the network, as {}", missingHttp_);
+        }
     }
     if (!*sendHttp_) return std::make_unique<RefusedExchange>(missingHttp_);
     return std::unique_ptr<NetworkExchange>((*sendHttp_)(message));

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/program/options.h"
+#include "platform/system/host_error.h"
 
 namespace Tarvo::Program {
 namespace {
@@ -28,13 +29,15 @@ void HandleSignals() {
 
 }  // namespace
 
-int Run(const char* name, const std::function<void()>& body) {
+int Run(const char* name, const std::function<void()>& body,
+        const std::function<void(const std::string&)>& showPlayer) {
     HandleSignals();
     try {
         body();
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s: %s\n", name, error.what());
+        if (showPlayer && dynamic_cast<const HostError*>(&error)) showPlayer(error.what());
         return dynamic_cast<const UsageError*>(&error) ? 2 : 1;
     }
 }

@@ -34,9 +34,18 @@ struct Pipe {
     FileDescriptor writer;
 };
 
+/// The child's `stream` is `end` or, where that is none, dropped.
+void Redirect(posix_spawn_file_actions_t& actions, int stream, const FileDescriptor& end) {
+    if (end.get() >= 0) {
+        posix_spawn_file_actions_adddup2(&actions, end.get(), stream);
+    } else {
+        posix_spawn_file_actions_addopen(&actions, stream, "/dev/null", O_WRONLY, 0);
+    }
+}
+
 /// Takes the writing ends, so that they are closed here once the child has its copies.
-pid_t Spawn(std::string program, std::vector<std::string> arguments, FileDescriptor output,
-            FileDescriptor errors) {
+pid_t Spawn(std::string program, std::vector<std::string> arguments,
+            FileDescriptor output = FileDescriptor(), FileDescriptor errors = FileDescriptor()) {
     std::vector<char*> words{program.data()};
     for (std::string& argument : arguments) words.push_back(argument.data());
     words.push_back(nullptr);
@@ -44,8 +53,8 @@ pid_t Spawn(std::string program, std::vector<std::string> arguments, FileDescrip
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, output.get(), STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, errors.get(), STDERR_FILENO);
+    Redirect(actions, STDOUT_FILENO, output);
+    Redirect(actions, STDERR_FILENO, errors);
     pid_t child = 0;
     const int error = posix_spawnp(&child, words[0], &actions, nullptr, words.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -91,6 +100,21 @@ ProgramOutput RunProcess(const std::string& program, const std::vector<std::stri
     ProgramOutput result = Drain(output.reader, errors.reader);
     while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) continue;
     return result;
+}
+
+StartedProcess::StartedProcess(const std::string& program,
+                               const std::vector<std::string>& arguments)
+    : child_(Spawn(program, arguments)) {}
+
+std::optional<int> StartedProcess::Poll() {
+    if (code_) return code_;
+    int status = 0;
+    pid_t ended = 0;
+    while ((ended = waitpid(child_, &status, WNOHANG)) < 0 && errno == EINTR) continue;
+    if (ended == 0) return std::nullopt;
+    // Should another have taken its status, nothing is known to have failed.
+    if (ended < 0) return code_ = 0;
+    return code_ = WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
 }
 
 std::chrono::milliseconds ProcessAge() {

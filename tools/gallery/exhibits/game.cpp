@@ -40,6 +40,14 @@ void PosePause(Driver& driver) {
     driver.RunFrames(45);
 }
 
+void PoseOptionOverPause(Driver& driver) {
+    PosePause(driver);
+    driver.Release();
+    driver.RunFrames(45);
+    driver.Click("btnOption");
+    driver.RunFrames(45);
+}
+
 void PoseAttend(Driver& driver) {
     PoseGame(driver);
     UINavigationController::instance()
@@ -112,6 +120,7 @@ void RunOutOfRevives(Driver&) {
 const ExhibitEntry ENTRIES[] = {
     {"game", {PoseGame}},
     {"pause", {PosePause}},
+    {"pause_option", {PoseOptionOverPause}},
     {"attend", {PoseAttend}},
     TutorialPage(PanelType::TUTORIAL, 0),
     TutorialPage("tutorial_drop", 1),

@@ -27,11 +27,22 @@ void ShowScores() {
     SocialControl::instance().ShowLeaderboard();
 }
 
+/// The notice of a link that the desktop could not open.
+void FailToOpenThePolicy(Driver& driver) {
+    ReachTitle(driver);
+    UINavigationController::instance()->PushPanel(PanelType::PRIVACY_POLICY);
+    driver.RunFrames(70);
+    driver.host().device().openFailure = "there is no browser";
+    driver.Click("btnPrivacyPolicyMask");
+    driver.RunFrames(20);
+}
+
 const ExhibitEntry ENTRIES[] = {
     {"splash", {[](Driver& driver) { driver.RunFrames(30); }}},
     {"agreement", {[](Driver& driver) { driver.RunFrames(200); }}},
     {"title", {ReachTitle}},
     {"privacy_policy", PanelOverTitle(PanelType::PRIVACY_POLICY)},
+    {"privacy_policy_unopened", {FailToOpenThePolicy}},
     {"social_login", PanelOverTitle(PanelType::SOCIAL_LOGIN)},
     {"leaderboard", OverTitle(ShowScores)},
     {"achievements", PanelOverTitle(PanelType::ACHIEVEMENTS)},
