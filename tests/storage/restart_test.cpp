@@ -17,7 +17,7 @@
 namespace Tarvo {
 namespace {
 
-/// Runs launches of the game, each in a process of its own, on one data folder.
+/// Runs launches of the game on one data folder, in processes of their own or in this one.
 class RestartTest : public testing::Test {
 protected:
     /// Starts a process that runs `play` and ends without a word of goodbye.
@@ -34,6 +34,15 @@ protected:
         } catch (...) {
             std::abort();
         }
+    }
+
+    /// Runs `play` and a frame in a game of this process, which then quits.
+    template <class Play>
+    void PlayHere(const Play& play) {
+        HeadlessHost host(folder.path());
+        Engine engine(host);
+        play();
+        engine.RunFrame(1.0 / 60);
     }
 
     static int Wait(pid_t child) {
@@ -73,12 +82,6 @@ TEST_F(RestartTest, TheNextLaunchReadsWhatTheLastStored) {
 TEST_F(RestartTest, AValueThatFailsItsDigestIsTakenFromTheCopy) {
     namespace fs = std::filesystem;
     const fs::path file = folder.path() / "prefs.db";
-    const auto launch = [&](const auto& play) {
-        HeadlessHost host(folder.path());
-        Engine engine(host);
-        play();
-        engine.RunFrame(1.0 / 60);
-    };
     const auto coins = [] { return EncryptedPrefs::GetInt("_COIN"); };
     struct Change {
         const char* name;
@@ -110,13 +113,13 @@ TEST_F(RestartTest, AValueThatFailsItsDigestIsTakenFromTheCopy) {
     for (const Change& change : changes) {
         SCOPED_TRACE(change.name);
         fs::remove_all(folder.path());
-        launch([] {
+        PlayHere([] {
             EncryptedPrefs::SetInt("_COIN", 1540);
             EncryptedPrefs::SetInt("_USER_LEVEL", 27);
         });
         change.apply();
         LogRecorder log;
-        launch([&] {
+        PlayHere([&] {
             EXPECT_EQ(coins(), 1540);
             EXPECT_EQ(EncryptedPrefs::GetInt("_USER_LEVEL"), 27);
             EXPECT_THAT(log.TakeWarnings(), testing::ElementsAre(testing::AllOf(
@@ -125,7 +128,7 @@ TEST_F(RestartTest, AValueThatFailsItsDigestIsTakenFromTheCopy) {
         });
         EXPECT_EQ(PreferenceFile::ReadCopy(file.string() + ".backup").at("_COIN"),
                   Preference(1540));
-        launch([&] { EXPECT_EQ(coins(), 1540); });
+        PlayHere([&] { EXPECT_EQ(coins(), 1540); });
         EXPECT_THAT(log.TakeWarnings(), testing::IsEmpty());
     }
 }
@@ -134,17 +137,11 @@ TEST_F(RestartTest, AValueThatNoCopyHoldsReadsAsTheDefaultAndStaysOutOfTheCopy) 
     namespace fs = std::filesystem;
     const fs::path file = folder.path() / "prefs.db";
     const fs::path copy = folder.path() / "prefs.db.backup";
-    const auto launch = [&](const auto& play) {
-        HeadlessHost host(folder.path());
-        Engine engine(host);
-        play();
-        engine.RunFrame(1.0 / 60);
-    };
-    launch([] { EncryptedPrefs::SetInt("_COIN", 1540); });
+    PlayHere([] { EncryptedPrefs::SetInt("_COIN", 1540); });
     fs::remove(copy);
     RunSql(file, "UPDATE prefs SET value = value + 1 WHERE key = '_COIN'");
     LogRecorder log;
-    launch([] { EXPECT_EQ(EncryptedPrefs::GetInt("_COIN", 5), 5); });
+    PlayHere([] { EXPECT_EQ(EncryptedPrefs::GetInt("_COIN", 5), 5); });
     EXPECT_THAT(log.TakeWarnings(), testing::IsEmpty());
     const PreferenceMap copied = PreferenceFile::ReadCopy(copy);
     EXPECT_FALSE(copied.contains("_COIN"));
