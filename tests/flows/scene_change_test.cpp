@@ -4,6 +4,7 @@
 
 #include "engine/draw/drawing.h"
 #include "support/game_test.h"
+#include "ui/navigation/overlays/loading_controller.h"
 #include "ui/navigation/overlays/transtion_controller.h"
 #include "ui/navigation/ui_navigation_controller.h"
 
@@ -41,6 +42,11 @@ bool IsFading() {
            navigator->transtionPanel->object().activeSelf();
 }
 
+bool IsLoading() {
+    const Ref<LoadingControllerBase> cover = UINavigationController::instance()->GetLoadingPanel();
+    return cover && cover->object().activeSelf();
+}
+
 /// Scene changes picture by picture, with a long frame where a window has one: after the frame
 /// that starts a fade, as the next draws its cover for the first time, and after the frame that
 /// builds a scene.
@@ -70,9 +76,11 @@ TEST_F(SceneChangeTest, NoPictureOfAFadeMovesMoreThanAQuarterOfItsSwing) {
     driver.Click("btnPlay");
     const std::vector<double> titleToLoading =
         Watch([] { return Scenes::activeName() == "Game" && !IsFading(); });
+    const std::vector<double> loadingToGame = Watch([] { return !IsLoading(); });
 
     EXPECT_LE(LargestFadeStep(splashToTitle), 0.25);
     EXPECT_LE(LargestFadeStep(titleToLoading), 0.25);
+    EXPECT_LE(LargestFadeStep(loadingToGame), 0.25);
 }
 
 }  // namespace
