@@ -83,5 +83,21 @@ TEST_F(SceneChangeTest, NoPictureOfAFadeMovesMoreThanAQuarterOfItsSwing) {
     EXPECT_LE(LargestFadeStep(loadingToGame), 0.25);
 }
 
+TEST_F(SceneChangeTest, TheAnsweredConsentLeavesForTheTitleWithoutShowingTheSplashThroughIt) {
+    WaitForButton("btnXX_Y");
+    driver.Click("btnXX_Y");
+    int overTheArt = 0;
+    RunUntil(
+        [&] {
+            const std::vector<std::string> labels = VisibleLabels();
+            overTheArt += std::ranges::count(labels, "Welcome!") > 0 &&
+                          std::ranges::count(labels, "Loading…") > 0;
+            return IsFading();
+        },
+        "the fade to the title");
+    EXPECT_EQ(overTheArt, 0) << "frames of the dialog over the splash's art";
+    EXPECT_LE(LargestFadeStep(Watch([] { return CanClick("btnPlay"); })), 0.25);
+}
+
 }  // namespace
 }  // namespace Tarvo
