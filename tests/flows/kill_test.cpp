@@ -28,8 +28,10 @@ using enum ProductItemType;
 constexpr std::array ITEMS = {bomb, levelUp, shuffle, doubleScore};
 
 /// The full test is 200 kills in a row, which TARVO_KILLS=200 runs in about two and a half minutes;
-/// CI runs fewer. TARVO_KILL_SEED draws other moments.
+/// CI runs fewer, at moments that come between purchases of every kind. TARVO_KILL_SEED draws
+/// other moments.
 constexpr int CI_KILLS = 25;
+constexpr int CI_KILL_SEED = 2;
 /// A kill comes within this many frames of a launch.
 constexpr int MOST_FRAMES = 60 * 60;
 
@@ -253,7 +255,7 @@ protected:
 
 TEST_F(KillTest, EveryKillLeavesAStoreThatSomeFrameEndedWith) {
     const int kills = TestSetting("TARVO_KILLS", CI_KILLS);
-    Random draws(std::uint64_t(TestSetting("TARVO_KILL_SEED", 1)));
+    Random draws(std::uint64_t(TestSetting("TARVO_KILL_SEED", CI_KILL_SEED)));
     ASSERT_EQ(Wait(Launch([&] { Player::Begin(folder.path(), *ledger); })), 0);
 
     for (int round = 0; round < kills; ++round) {

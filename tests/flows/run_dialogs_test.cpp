@@ -164,6 +164,21 @@ TEST_F(RunDialogsTest, LeavingALostRunShowsAnInterstitialOnlyWhenDueAndNeverWith
     }
 }
 
+TEST_F(RunDialogsTest, TheLostRunsDialogStaysDismissedAfterItsInterstitialOnTheWayToTheTitle) {
+    LetAnInterstitialFallDue();
+    LoseAfter(0);
+    Click("btnClose");
+    ClickOn("ad_interstitial", "btnAdClose");
+    int shownAgain = 0;
+    RunUntil(
+        [&] {
+            shownAgain += std::ranges::count(VisibleLabels(), "Kitchen full!");
+            return CanClick("btnPlay");
+        },
+        "the title");
+    EXPECT_EQ(shownAgain, 0) << "frames of the dismissed dialog";
+}
+
 TEST_F(RunDialogsTest, APackOfBombsIsGrantedOnceAndItsFirstIsAimedAndUsed) {
     SetCoins(300);
     Load("0;3:0:6,0;5:1:6,0;3:2:6,0;4:3:6,0;5:4:6", "0:1,0:2");

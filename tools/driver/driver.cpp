@@ -34,11 +34,17 @@ void Driver::Set(const std::string& key, int value) {
 }
 
 void Driver::RunFrames(int count) {
-    for (int i = 0; i < count && !Program::isInterrupted(); ++i) {
-        if (frame_++ == 0) start_(engine_);
-        host_.AdvanceCalendar(FRAME);
-        engine_.RunFrame(FRAME);
-    }
+    for (int i = 0; i < count && !Program::isInterrupted(); ++i) RunFrame(FRAME);
+}
+
+void Driver::RunLongFrame(double seconds) {
+    RunFrame(seconds);
+}
+
+void Driver::RunFrame(double seconds) {
+    if (frame_++ == 0) start_(engine_);
+    host_.AdvanceCalendar(seconds);
+    engine_.RunFrame(seconds);
 }
 
 void Driver::Press(Vec2 point) {

@@ -37,6 +37,9 @@ public:
     void Set(const std::string& key, int value);
 
     void RunFrames(int count = 1);
+    /// One frame that comes `seconds` after the last, as a frame does in a window after a long
+    /// one.
+    void RunLongFrame(double seconds);
 
     /// One frame each.
     void Press(Vec2 point);
@@ -70,6 +73,7 @@ public:
     void Shot(const std::filesystem::path& file);
 
 private:
+    void RunFrame(double seconds);
     Vec2 Flipped(Vec2 point);
     void RequireFinger() const;
     void RequireForeground() const;

@@ -52,8 +52,10 @@ void PanelSplash::FlowAds() {
     } else if (GameSettings::instance().disableAgreement) {
         FlowAds_OnConfirmConsent(true);
     } else {
-        navigationController->PushPanel(PanelType::AGREEMENT)
-            ->onClose.AddOnce(NAMED_CALLBACK(FlowAds_OnConfirmConsent));
+        const auto agreement = navigationController->PushPanel(PanelType::AGREEMENT);
+        // Gone while covered, the art is not seen through the answered question as it fades.
+        if (widArt) agreement->onStart.AddOnce({this, [this] { widArt->SetActive(false); }});
+        agreement->onClose.AddOnce(NAMED_CALLBACK(FlowAds_OnConfirmConsent));
     }
 }
 

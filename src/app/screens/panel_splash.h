@@ -15,6 +15,8 @@ public:
     /// The closing animation and the loading text; either may be absent.
     Ref<AnimationEndListener> anim;
     Ref<LabelWidget> lblLoading;
+    /// The art, which the consent question covers; optional.
+    Ref<SceneObject> widArt;
 
 protected:
     void OnAwake() override;

@@ -21,6 +21,7 @@ namespace {
 constexpr int BLOCKER_DEPTH = 900;
 constexpr int LOADING_DEPTH = 950;
 constexpr int TRANSITION_DEPTH = 980;
+constexpr float LOADING_FADE_OUT = 0.25F;
 
 /// A layer over the panels that is switched off until the navigator wants it.
 WidgetPanel& AddLayer(UINavigationController& navigator, std::string name, int depth) {
@@ -91,6 +92,12 @@ void BuildLoadingOverlay(UINavigationController& navigator) {
     const Builder layer(AddLayer(navigator, "CommonLoading", LOADING_DEPTH));
     auto& loading = layer.object().Add<PanelGameLoading>();
     loading.closingDelay = 0.5F;
+    auto& fadeOut = layer.object().Add<TweenAlpha>();
+    fadeOut.from = 1;
+    fadeOut.to = 0;
+    fadeOut.duration = LOADING_FADE_OUT;
+    fadeOut.SetEnabled(false);
+    loading.fadeOut = fadeOut;
     navigator.loadingPanel = loading;
 
     layer.Cover(Palette::CREAM);

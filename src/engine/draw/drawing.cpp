@@ -21,6 +21,7 @@ struct DrawLists {
     std::vector<Camera*> camerasByDepth;
     DrawList nextList;
     DrawList shownList;
+    std::int64_t drawingSteps = 0;
 };
 
 DrawLists& state() {
@@ -54,11 +55,16 @@ void DrawViews(std::span<Camera* const> cameras, Vec2i size, DrawList& list) {
 }  // namespace
 
 void DrawFrame(Display& display) {
+    ++state().drawingSteps;
     if (!display.visible()) return;
     BuildList(state().nextList, display.size());
     if (state().nextList == state().shownList && !display.needsRepaint()) return;
     display.Present(state().nextList);
     std::swap(state().nextList, state().shownList);
+}
+
+std::int64_t drawingSteps() {
+    return state().drawingSteps;
 }
 
 void BuildList(DrawList& list, Vec2i size) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "engine/draw/pictures/image.h"
@@ -16,6 +17,9 @@ namespace Drawing {
 /// The frame loop's step. It does nothing while the display cannot be seen, and presents nothing
 /// when the picture is the one already shown.
 void DrawFrame(Display& display);
+
+/// The number of frames that have reached their drawing step, whether or not they were seen.
+std::int64_t drawingSteps();
 
 /// Replaces `list` with what the enabled cameras show on a surface of `size` pixels.
 void BuildList(DrawList& list, Vec2i size);

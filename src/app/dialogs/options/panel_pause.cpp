@@ -38,8 +38,8 @@ void PanelPause::OnClick_Restart() {
 void PanelPause::OnClose_PanelConfirmRestart(bool restart) {
     if (!restart) return;
     GameData::ClearGameData();
-    OpenAdInterstitial(AnalyticHelper::InterstitialAdLocations::pause,
-                       {this, &PanelPause::OnClosedAdInterstitial});
+    OpenAdInterstitialAndLeave(AnalyticHelper::InterstitialAdLocations::pause,
+                               {this, &PanelPause::OnClosedAdInterstitial});
 }
 
 void PanelPause::OnClosedAdInterstitial() {

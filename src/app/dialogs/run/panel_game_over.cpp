@@ -76,8 +76,8 @@ void PanelGameOver::OnCompleteBuy(bool success) {
 void PanelGameOver::OnClick_Close() {
     ReportButton(ResultActions::exit);
     GameData::instance().FlushInGameData(true);
-    OpenAdInterstitial(InterstitialAdLocations::result,
-                       {this, &PanelGameOver::OnClosedAdInterstitial});
+    OpenAdInterstitialAndLeave(InterstitialAdLocations::result,
+                               {this, &PanelGameOver::OnClosedAdInterstitial});
 }
 
 void PanelGameOver::OnClosedAdInterstitial() {

@@ -4,12 +4,15 @@
 #include <cmath>
 
 #include "engine/base/time.h"
+#include "engine/draw/drawing.h"
 
 namespace Tarvo {
 namespace {
 
 /// Stands in for a duration of 0, so that the factor's rate stays finite.
 constexpr float SHORTEST_DURATION = 0.001F;
+/// The share of its way that a run which steps evenly moves in one frame at most.
+constexpr float LONGEST_EVEN_STEP = 1.0F / 8;
 
 }  // namespace
 
@@ -22,6 +25,7 @@ float WidgetTweener::amountPerDelta() const {
 }
 
 void WidgetTweener::ResetToBeginning() {
+    MarkRunStart();
     waited_ = 0;
     factor_ = isForward_ ? 0 : 1;
     Sample(factor_, false);
@@ -41,6 +45,7 @@ void WidgetTweener::FinishIfInstant() {
 
 void WidgetTweener::OnFrame() {
     float seconds = ignoreTimeScale ? Time::unscaledDelta() : Time::delta();
+    if (stepsEvenly) seconds = EvenStep(seconds);
     if (isForward_ && waited_ < delay) {
         waited_ += seconds;
         seconds = std::max(waited_ - delay, 0.0F);
@@ -68,13 +73,24 @@ void WidgetTweener::Restart(float newDuration, float newDelay) {
     waited_ = 0;
     isForward_ = true;
     hasShown_ = false;
+    MarkRunStart();
     SetEnabled(true);
 }
 
 void WidgetTweener::Play(bool forward) {
+    MarkRunStart();
     isForward_ = forward;
     SetEnabled(true);
     Sample(factor_, false);
+}
+
+void WidgetTweener::MarkRunStart() {
+    runStartStep_ = Drawing::drawingSteps();
+}
+
+float WidgetTweener::EvenStep(float seconds) const {
+    if (Drawing::drawingSteps() == runStartStep_) return 0;
+    return std::min(seconds, std::max(duration, SHORTEST_DURATION) * LONGEST_EVEN_STEP);
 }
 
 void WidgetTweener::Advance(float seconds) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/scene/component.h"
 #include "engine/tween/ease.h"
 #include "engine/widgets/widget_callback.h"
@@ -19,6 +21,10 @@ public:
     Ease ease = Ease::Linear;
     Style style = Style::Once;
     bool ignoreTimeScale = true;
+    /// For fades: a run shows its start in its first drawn picture, whenever in a frame it began,
+    /// and no frame moves it more than an eighth of its way, so that a long frame slows it down
+    /// rather than making it jump.
+    bool stepsEvenly = false;
     /// Runs when a `Once` run has reached either end and the component has disabled itself.
     WidgetCallbackList onFinished;
 
@@ -66,11 +72,15 @@ private:
     void Restart(float newDuration, float newDelay);
     void Play(bool forward);
     void Advance(float seconds);
+    void MarkRunStart();
+    float EvenStep(float seconds) const;
 
     float factor_ = 0;
     float waited_ = 0;
     bool isForward_ = true;
     bool hasShown_ = false;
+    /// The drawing steps that had passed when the current run began.
+    std::int64_t runStartStep_ = 0;
 };
 
 }  // namespace Tarvo

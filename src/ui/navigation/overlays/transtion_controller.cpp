@@ -16,6 +16,7 @@ void TranstionControllerBase::Run(float duration, Action onFinished) {
 }
 
 void TranstionController::OnCreated() {
+    tweenColor->stepsEvenly = true;
     tweenColor->onFinished.Set({this, [this] { Finish(); }});
 }
 
