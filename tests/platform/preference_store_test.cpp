@@ -230,7 +230,9 @@ TEST_F(PreferenceStoreTest, NoFileUnderTheStoresNamesCanHoldUpTheStart) {
         EXPECT_EQ(fs::status(path).type(),
                   odd.folder ? fs::file_type::directory : fs::file_type::fifo);
         fs::remove_all(path);
-        if (!odd.missing) EXPECT_EQ(Open().GetInt("coins"), odd.starts ? 1616 : 1540);
+        if (!odd.missing) {
+            EXPECT_EQ(Open().GetInt("coins"), odd.starts ? 1616 : 1540);
+        }
     }
 }
 

@@ -105,7 +105,7 @@ SpriteWidget& Builder::Spinner(Vec2 at) const {
 }
 
 SpriteWidget& Builder::Cover(Color color) const {
-    SpriteWidget& cover = Shape("white", color, {}, {});
+    SpriteWidget& cover = Shape("cover", color, {}, {});
     cover.SetAnchor(Screen());
     return cover;
 }
