@@ -160,6 +160,18 @@ TEST_F(PreferenceStoreTest, AQuitThatCannotSaveSaysWhatIsLost) {
                                      HasSubstr("2 values are lost: coins, level.")));
 }
 
+TEST_F(PreferenceStoreTest, AQuitWithNothingToSaveOnAFullDiskLosesNothing) {
+    Open().SetInt("coins", 1540);
+    LogRecorder log;
+    {
+        const FullDisk full;
+        SqlitePreferenceStore store(folder.path());
+        EXPECT_TRUE(store.Close());
+    }
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(HasSubstr("saves as soon as it can")));
+    EXPECT_EQ(Open().GetInt("coins"), 1540);
+}
+
 TEST_F(PreferenceStoreTest, TheJournalStaysWithinAFewTimesTheStore) {
     auto store = Open();
     std::uintmax_t largest = 0;

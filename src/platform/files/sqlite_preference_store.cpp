@@ -363,7 +363,7 @@ bool SqlitePreferenceStore::Commit() {
 }
 
 bool SqlitePreferenceStore::Write() {
-    if (changed_.empty() && file_) return true;
+    if (changed_.empty()) return true;
     try {
         if (!file_) file_.emplace(path_);
         file_->Write(changed_, values_);
