@@ -156,7 +156,12 @@ SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& folder)
 }
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
-    if (!closed_) Close();
+    if (closed_) return;
+    try {
+        Close();
+    } catch (const std::exception& error) {
+        Log::Error("Closing {} failed: {}", path_.string(), error.what());
+    }
 }
 
 void SqlitePreferenceStore::Load() {
@@ -282,20 +287,23 @@ void SqlitePreferenceStore::KeepCopy() {
         Log::Warning("Cannot keep a copy of {}: {}. {}", path_.string(), *inTheWay, last);
         return;
     }
-    PreferenceKeys leftOut;
-    if (seal_) {
-        const std::string_view identity = IdentityIn(*seal_, values_);
-        for (const SealedPair& pair : Pairs(*seal_, values_)) {
-            if (pair.IsTrueIn(*seal_, values_, identity)) continue;
-            leftOut.insert(pair.key);
-            leftOut.insert(pair.companion);
-        }
-    }
     try {
-        file_->CopyTo(copy_, leftOut);
+        file_->CopyTo(copy_, Unsealed());
     } catch (const std::runtime_error& error) {
         Log::Warning("Cannot keep a copy of {} ({}). {}", path_.string(), error.what(), last);
     }
+}
+
+PreferenceKeys SqlitePreferenceStore::Unsealed() const {
+    PreferenceKeys unsealed;
+    if (!seal_) return unsealed;
+    const std::string_view identity = IdentityIn(*seal_, values_);
+    for (const SealedPair& pair : Pairs(*seal_, values_)) {
+        if (pair.IsTrueIn(*seal_, values_, identity)) continue;
+        unsealed.insert(pair.key);
+        unsealed.insert(pair.companion);
+    }
+    return unsealed;
 }
 
 template <class T>

@@ -59,6 +59,8 @@ private:
     void RestoreFrom(const PreferenceMap& copy);
     /// The copy's values, none if there is no copy, and none with a warning if it is damaged.
     std::optional<PreferenceMap> ReadCopy();
+    /// The pairs that fail the seal, which no copy takes.
+    PreferenceKeys Unsealed() const;
     /// Writes the changes, opening the file first if need be; false when that fails.
     bool Write();
     void Set(std::string_view key, Preference value);
