@@ -82,7 +82,9 @@ click() {
 start_game still
 sleep 3
 click 50 79
-sleep 3
+# The back key pauses the run only once the scene change into it and its loading card are over,
+# which can take 3 s in a window without a graphics card.
+sleep 5
 xdotool key Escape
 sleep 2
 echo "share of a core, pause dialog: $(share_of_core 10) %"
