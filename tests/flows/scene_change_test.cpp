@@ -62,7 +62,7 @@ protected:
             const bool isLong = (IsFading() && !wasFading) || scene != Scenes::activeName();
             wasFading = IsFading();
             scene = Scenes::activeName();
-            isLong ? driver.RunLongFrame(LONG_FRAME) : driver.RunFrames();
+            isLong ? driver.RunFrame(LONG_FRAME) : driver.RunFrames();
             pictures.push_back(Brightness());
         }
         return pictures;

@@ -37,10 +37,6 @@ void Driver::RunFrames(int count) {
     for (int i = 0; i < count && !Program::isInterrupted(); ++i) RunFrame(FRAME);
 }
 
-void Driver::RunLongFrame(double seconds) {
-    RunFrame(seconds);
-}
-
 void Driver::RunFrame(double seconds) {
     if (frame_++ == 0) start_(engine_);
     host_.AdvanceCalendar(seconds);

@@ -39,7 +39,7 @@ public:
     void RunFrames(int count = 1);
     /// One frame that comes `seconds` after the last, as a frame does in a window after a long
     /// one.
-    void RunLongFrame(double seconds);
+    void RunFrame(double seconds);
 
     /// One frame each.
     void Press(Vec2 point);
@@ -73,7 +73,6 @@ public:
     void Shot(const std::filesystem::path& file);
 
 private:
-    void RunFrame(double seconds);
     Vec2 Flipped(Vec2 point);
     void RequireFinger() const;
     void RequireForeground() const;
