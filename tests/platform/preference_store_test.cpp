@@ -193,7 +193,7 @@ TEST_F(PreferenceStoreTest, NoFileUnderTheStoresNamesCanHoldUpTheStart) {
         bool folder;
         /// Whether `prefs.db` is missing, which makes the copy be read.
         bool missing;
-        /// What the start says, or what the copy's failure says where the game starts.
+        /// What the start says, or what the game says where it starts.
         const char* says;
         bool starts;
     };
@@ -205,7 +205,8 @@ TEST_F(PreferenceStoreTest, NoFileUnderTheStoresNamesCanHoldUpTheStart) {
         {"prefs.db-journal", false, false, "prefs.db-journal is a named pipe", false},
         {"prefs.db.backup", false, true, "prefs.db.backup is a named pipe", false},
         {"prefs.db.backup", true, true, "prefs.db.backup is a folder", false},
-        {"prefs.db.backup-journal", false, true, "prefs.db.backup-journal is a named pipe", false},
+        // A copy is never written in place, so a journal beside it is not its own.
+        {"prefs.db.backup-journal", false, true, "damaged (the file is missing)", true},
         {"prefs.db.backup", false, false, "prefs.db.backup is a named pipe", true},
         {"prefs.db.backup", true, false, "prefs.db.backup is a folder", true},
         {"prefs.db.backup.new", false, false, "prefs.db.backup.new is a named pipe", true},
@@ -235,14 +236,12 @@ TEST_F(PreferenceStoreTest, NoFileUnderTheStoresNamesCanHoldUpTheStart) {
             EXPECT_EQ(store.GetInt("coins"), 1540);
             store.SetInt("coins", 1616);
             EXPECT_TRUE(store.Commit());
-            EXPECT_THAT(
-                log.TakeWarnings(),
-                testing::ElementsAre(AllOf(HasSubstr("Cannot keep a copy"), HasSubstr(odd.says))));
+            EXPECT_THAT(log.TakeWarnings(), testing::ElementsAre(HasSubstr(odd.says)));
         }
         EXPECT_EQ(fs::status(path).type(),
                   odd.folder ? fs::file_type::directory : fs::file_type::fifo);
         fs::remove_all(path);
-        if (!odd.missing) {
+        if (!odd.missing || odd.starts) {
             EXPECT_EQ(Open().GetInt("coins"), odd.starts ? 1616 : 1540);
         }
     }
@@ -398,39 +397,6 @@ TEST_F(DamagedStoreTest, DamageLosesNothingThatAQuitSaved) {
     }
 }
 
-TEST(PreferenceSalvageTest, AValueAndItsCompanionComeFromOneFile) {
-    // Read up to "b" from the start, and down to "d" from the end.
-    const PreferenceSalvage salvage{.values = {{"a", 2},
-                                               {"a_dbl_qx", "a2"},
-                                               {"b", 2},
-                                               {"d_dbl_qx", "d2"},
-                                               {"e", 2},
-                                               {"e_dbl_qx", "e2"}},
-                                    .readTo = "b",
-                                    .readFrom = "d_dbl_qx"};
-    const PreferenceMap copy = {{"a", 1},           {"a_dbl_qx", "a1"}, {"b", 1},
-                                {"b_dbl_qx", "b1"}, {"c", 1},           {"c_dbl_qx", "c1"},
-                                {"d", 1},           {"d_dbl_qx", "d1"}, {"gone", 1}};
-    std::size_t fromCopy = 0;
-    EXPECT_EQ(salvage.Mend(copy, fromCopy), PreferenceMap({{"a", 2},
-                                                           {"a_dbl_qx", "a2"},
-                                                           {"b", 1},
-                                                           {"b_dbl_qx", "b1"},
-                                                           {"c", 1},
-                                                           {"c_dbl_qx", "c1"},
-                                                           {"d", 1},
-                                                           {"d_dbl_qx", "d1"},
-                                                           {"e", 2},
-                                                           {"e_dbl_qx", "e2"}}));
-    EXPECT_EQ(fromCopy, 6);
-    // Without a copy, a value that may have lost its companion goes too; a companion alone reads
-    // as no value at all.
-    EXPECT_EQ(
-        salvage.Mend({}, fromCopy),
-        PreferenceMap(
-            {{"a", 2}, {"a_dbl_qx", "a2"}, {"d_dbl_qx", "d2"}, {"e", 2}, {"e_dbl_qx", "e2"}}));
-}
-
 TEST_F(DamagedStoreTest, WithoutACopyWhatCanBeReadIsKept) {
     const std::string damaged = SaveThenCrash().substr(0, 3 * PAGE);
     fs::remove(folder.path() / "prefs.db.backup");
@@ -504,28 +470,42 @@ TEST_F(PreferenceStoreTest, TheCopyIsTheStoreAsItWasFirstCommittedOrClosed) {
     EXPECT_FALSE(fs::exists(copy.string() + ".new"));
 }
 
-TEST_F(PreferenceStoreTest, ACopyThatCannotBeWrittenLeavesTheLastOne) {
+TEST_F(PreferenceStoreTest, ACopyThatCannotBeWrittenLeavesTheLastOneAndNothingOfItself) {
     const fs::path copy = folder.path() / "prefs.db.backup";
-    LogRecorder log;
-    auto store = Open();
-    const auto keepCopyOnAFullDisk = [&] {
-        const FullDisk full;
-        store.KeepCopy();
+    const auto leftOfTheNewCopy = [&] {
+        std::vector<std::string> left;
+        for (const auto& entry : fs::directory_iterator(folder.path())) {
+            if (entry.path().string().starts_with(copy.string() + ".new"))
+                left.push_back(entry.path().filename());
+        }
+        return left;
     };
-    keepCopyOnAFullDisk();
-    EXPECT_THAT(log.TakeWarnings(),
-                testing::ElementsAre(
-                    AllOf(HasSubstr("Cannot keep a copy"), HasSubstr("There is no copy yet."))));
+    LogRecorder log;
+    {
+        auto store = Open();
+        const FullDisk full;
+        // Nothing to save, so the copies are all that fails.
+        EXPECT_TRUE(store.Commit());
+        EXPECT_TRUE(store.Close());
+    }
+    EXPECT_THAT(log.TakeWarnings(), testing::Each(AllOf(HasSubstr("Cannot keep a copy"),
+                                                        HasSubstr("There is no copy yet."))));
     EXPECT_FALSE(fs::exists(copy));
+    EXPECT_THAT(leftOfTheNewCopy(), testing::IsEmpty());
 
+    auto store = Open();
     store.SetInt("coins", 5);
     store.Commit();
     store.SetInt("coins", 6);
     store.Commit();
-    keepCopyOnAFullDisk();
+    {
+        const FullDisk full;
+        EXPECT_TRUE(store.Close());
+    }
     EXPECT_THAT(log.TakeWarnings(), testing::ElementsAre(AllOf(HasSubstr("Cannot keep a copy"),
                                                                HasSubstr("The last copy stays."))));
     EXPECT_EQ(PreferenceFile::ReadCopy(copy), PreferenceMap({{"coins", 5}}));
+    EXPECT_THAT(leftOfTheNewCopy(), testing::IsEmpty());
 }
 
 int ApplicationId(const fs::path& file) {

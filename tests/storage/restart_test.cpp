@@ -28,6 +28,7 @@ protected:
         try {
             HeadlessHost host(folder.path());
             Engine engine(host);
+            EncryptedPrefs::SealStore();
             play([&] { engine.RunFrame(1.0 / 60); });
             std::fflush(stdout);
             _exit(HasFailure() || engine.errorsLogged() > 0);
@@ -36,13 +37,41 @@ protected:
         }
     }
 
-    /// Runs `play` and a frame in a game of this process, which then quits.
+    /// Runs `play` and a frame in a game of this process on `data`, which then quits.
     template <class Play>
-    void PlayHere(const Play& play) {
-        HeadlessHost host(folder.path());
+    static void PlayHere(const Play& play, const std::filesystem::path& data) {
+        HeadlessHost host(data);
         Engine engine(host);
+        EncryptedPrefs::SealStore();
         play();
         engine.RunFrame(1.0 / 60);
+    }
+
+    template <class Play>
+    void PlayHere(const Play& play) {
+        PlayHere(play, folder.path());
+    }
+
+    /// Plays a game that ends with these coins and this level.
+    static void Save(const std::filesystem::path& data, int coins, int level) {
+        PlayHere(
+            [&] {
+                EncryptedPrefs::SetInt("_COIN", coins);
+                EncryptedPrefs::SetInt("_USER_LEVEL", level);
+                EncryptedPrefs::SetBool("_AGREED", true);
+            },
+            data);
+    }
+
+    /// The coins and the level that a game on `data` reads.
+    static std::pair<int, int> Progress(const std::filesystem::path& data) {
+        std::pair<int, int> progress;
+        PlayHere(
+            [&] {
+                progress = {EncryptedPrefs::GetInt("_COIN"), EncryptedPrefs::GetInt("_USER_LEVEL")};
+            },
+            data);
+        return progress;
     }
 
     static int Wait(pid_t child) {
@@ -79,16 +108,16 @@ TEST_F(RestartTest, TheNextLaunchReadsWhatTheLastStored) {
     EXPECT_EQ(Wait(second), 0);
 }
 
-TEST_F(RestartTest, AValueThatFailsItsDigestIsTakenFromTheCopy) {
+TEST_F(RestartTest, WhatTheStoreLostIsTakenFromACopyOfItsOwnInstall) {
     namespace fs = std::filesystem;
     const fs::path file = folder.path() / "prefs.db";
-    const auto coins = [] { return EncryptedPrefs::GetInt("_COIN"); };
+    const fs::path copy = folder.path() / "prefs.db.backup";
     struct Change {
         const char* name;
         std::function<void()> apply;
+        /// How the warning ends, or none where nothing is to be said.
         const char* restored;
     };
-    TempFolder elsewhere;
     const std::vector<Change> changes = {
         {"a value", [&] { RunSql(file, "UPDATE prefs SET value = value + 1 WHERE key = '_COIN'"); },
          ": _COIN."},
@@ -98,38 +127,86 @@ TEST_F(RestartTest, AValueThatFailsItsDigestIsTakenFromTheCopy) {
              RunSql(file,
                     "UPDATE prefs SET value = 'g' || substr(value, 2) WHERE key LIKE '%_dbl_qx'");
          },
-         ": _COIN, _USER_LEVEL."},
-        {"the journal of another store",
+         ": _AGREED, _COIN, _USER_LEVEL."},
+        {"the store's identity",
+         [&] { RunSql(file, "UPDATE prefs SET value = 'x' WHERE key = '_QX_'"); }, ": _QX_."},
+        {"the copy's identity",
          [&] {
-             HeadlessHost host(elsewhere.path());
-             Engine engine(host);
-             EncryptedPrefs::SetInt("_COIN", 99);
-             EncryptedPrefs::SetInt("_USER_LEVEL", 3);
-             engine.RunFrame(1.0 / 60);
-             fs::copy_file(elsewhere.path() / "prefs.db-wal", file.string() + "-wal");
+             RunSql(copy, "UPDATE prefs SET value = 'x' || substr(value, 2) WHERE key = '_QX_'");
          },
-         ": _COIN, _QX_, _USER_LEVEL."},
+         nullptr},
+        {"a pair deleted", [&] { RunSql(file, "DELETE FROM prefs WHERE key LIKE '_COIN%'"); },
+         ": _COIN."},
+        {"a value renamed",
+         [&] { RunSql(file, "UPDATE prefs SET key = '_COINS' WHERE key = '_COIN'"); }, ": _COIN."},
+        {"every row deleted", [&] { RunSql(file, "DELETE FROM prefs"); },
+         ": _AGREED, _COIN, _QX_, _USER_LEVEL."},
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.name);
         fs::remove_all(folder.path());
-        PlayHere([] {
-            EncryptedPrefs::SetInt("_COIN", 1540);
-            EncryptedPrefs::SetInt("_USER_LEVEL", 27);
-        });
+        Save(folder.path(), 1540, 27);
         change.apply();
         LogRecorder log;
-        PlayHere([&] {
-            EXPECT_EQ(coins(), 1540);
-            EXPECT_EQ(EncryptedPrefs::GetInt("_USER_LEVEL"), 27);
+        EXPECT_EQ(Progress(folder.path()), std::pair(1540, 27));
+        PlayHere([] { EXPECT_TRUE(EncryptedPrefs::GetBool("_AGREED")); });
+        if (change.restored) {
             EXPECT_THAT(log.TakeWarnings(), testing::ElementsAre(testing::AllOf(
                                                 testing::HasSubstr("failed their digests"),
                                                 testing::EndsWith(change.restored))));
-        });
-        EXPECT_EQ(PreferenceFile::ReadCopy(file.string() + ".backup").at("_COIN"),
-                  Preference(1540));
-        PlayHere([&] { EXPECT_EQ(coins(), 1540); });
+        } else {
+            EXPECT_THAT(log.TakeWarnings(), testing::IsEmpty());
+        }
+        const PreferenceMap copied = PreferenceFile::ReadCopy(copy);
+        EXPECT_EQ(copied.at("_COIN"), Preference(1540));
+        EXPECT_EQ(copied.at("_QX_"), PreferenceFile::ReadCopy(file).at("_QX_"));
+        EXPECT_EQ(Progress(folder.path()), std::pair(1540, 27));
         EXPECT_THAT(log.TakeWarnings(), testing::IsEmpty());
+    }
+}
+
+TEST_F(RestartTest, TheProgressOfTwoInstallsIsEachKept) {
+    namespace fs = std::filesystem;
+    const fs::path copy = folder.path() / "prefs.db.backup";
+    struct Meeting {
+        const char* name;
+        /// Which of the files of the other install takes the place of ours.
+        const char* theirs;
+        std::pair<int, int> played;
+        std::pair<int, int> keptAside;
+    };
+    const std::vector<Meeting> meetings = {
+        {"another install's copy beside our store", "prefs.db.backup", {1540, 27}, {99, 3}},
+        {"another install's store in the place of ours", "prefs.db", {99, 3}, {1540, 27}},
+    };
+    for (const Meeting& meeting : meetings) {
+        SCOPED_TRACE(meeting.name);
+        fs::remove_all(folder.path());
+        const TempFolder elsewhere;
+        Save(folder.path(), 1540, 27);
+        Save(elsewhere.path(), 99, 3);
+        fs::copy_file(elsewhere.path() / meeting.theirs, folder.path() / meeting.theirs,
+                      fs::copy_options::overwrite_existing);
+        for (const char* journal : {"-wal", "-shm"})
+            fs::remove(folder.path() / "prefs.db" += journal);
+
+        LogRecorder log;
+        EXPECT_EQ(Progress(folder.path()), meeting.played);
+        const auto warnings = log.TakeWarnings();
+        ASSERT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("another install")));
+        const std::string aside = warnings[0].substr(warnings[0].find("kept as ") + 8);
+        const fs::path keptAside = aside.substr(0, aside.find(';'));
+        EXPECT_EQ(keptAside.parent_path(), folder.path());
+        const PreferenceMap kept = PreferenceFile::ReadCopy(keptAside);
+        EXPECT_EQ(std::pair(std::get<int>(kept.at("_COIN")), std::get<int>(kept.at("_USER_LEVEL"))),
+                  meeting.keptAside);
+        EXPECT_TRUE(kept.contains("_AGREED"));
+
+        // The copy is the played store's from now on, and what was kept aside stays.
+        EXPECT_EQ(Progress(folder.path()), meeting.played);
+        EXPECT_THAT(log.TakeWarnings(), testing::IsEmpty());
+        EXPECT_EQ(PreferenceFile::ReadCopy(copy).at("_COIN"), Preference(meeting.played.first));
+        EXPECT_EQ(PreferenceFile::ReadCopy(keptAside), kept);
     }
 }
 

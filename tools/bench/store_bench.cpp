@@ -17,8 +17,9 @@ void StoreCopy(benchmark::State& state) {
         store.SetString(key, fmt::format("{:040}", pair));
         store.SetString(key + "_dbl_qx", fmt::format("{:032x}", pair));
     }
-    store.Commit();
-    for ([[maybe_unused]] auto _ : state) store.KeepCopy();
+    store.Close();
+    PreferenceFile file(folder.path() / "prefs.db");
+    for ([[maybe_unused]] auto _ : state) file.CopyTo(folder.path() / "prefs.db.backup");
     state.counters["KiB"] =
         double(std::filesystem::file_size(folder.path() / "prefs.db.backup")) / 1024;
 }

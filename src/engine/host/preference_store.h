@@ -12,8 +12,9 @@ using Preference = std::variant<int, float, std::string>;
 
 /// Tells which stored values are true: a sealed value has a companion key that holds its digest,
 /// which is bound to the identity of the install, a plain value of its own. Knowing it, a store
-/// never copies a value that fails its digest, and takes such a value from its copy where the
-/// copy's is true. A value without a companion is not sealed.
+/// tells which install a file belongs to, never copies a value that fails its digest, and takes
+/// such a value from a copy of its own install where the copy's is true. A value without a
+/// companion is not sealed.
 class PreferenceSeal {
 public:
     virtual ~PreferenceSeal() = default;
@@ -51,9 +52,10 @@ public:
     /// end of each frame. After a failure the changes are kept for the next call.
     virtual bool Commit() = 0;
 
-    /// From now on judges the values by `seal`. Values that fail it are taken from the store's
-    /// copy where the copy's pass, and so is the identity, should it differ from the copy's, so
-    /// that a changed byte or another store's pages cost nothing that the copy holds.
+    /// From now on judges the values by `seal`, and settles them with the store's copy: where the
+    /// copy is of the same install, values that fail the seal or are missing are taken from it
+    /// where the copy's pass, so that a changed byte, a lost row or another store's pages cost
+    /// nothing that the copy holds. Called once, before the values are read.
     virtual void Seal(std::shared_ptr<const PreferenceSeal> seal) = 0;
 };
 

@@ -1,11 +1,17 @@
 #include "platform/files/preference_file.h"
 
 #include <algorithm>
+#include <array>
+#include <cctype>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include <fmt/format.h>
 #include <sqlite3.h>
+
+#include "platform/files/file_checks.h"
 
 namespace Tarvo {
 namespace {
@@ -15,6 +21,13 @@ namespace fs = std::filesystem;
 /// Marks a store of this game. One written before the mark was set has none, and gets it.
 constexpr int APPLICATION_ID = 0x546B5072;
 constexpr std::string_view TABLE = "CREATE TABLE prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
+constexpr const char* STORE_SQL = "INSERT OR REPLACE INTO prefs (key, value) VALUES (?, ?)";
+constexpr const char* REMOVE_SQL = "DELETE FROM prefs WHERE key = ?";
+/// The journals that SQLite may keep beside a database.
+constexpr std::array<std::string_view, 3> JOURNALS = {"-wal", "-shm", "-journal"};
+/// A copy is written under the target's name followed by this, and a replaced store likewise.
+constexpr std::string_view NEW_COPY = ".new";
+constexpr std::string_view REPLACEMENT = ".mended";
 /// The write-ahead log is folded into the file when it holds this many of the store's pages...
 constexpr int JOURNAL_PER_STORE_PAGE = 2;
 /// ... or this many pages, whichever is more, so that a small store is not folded at every commit.
@@ -46,6 +59,42 @@ int Bind(sqlite3_stmt* statement, int slot, float value) {
 int Bind(sqlite3_stmt* statement, int slot, const std::string& value) {
     return sqlite3_bind_text64(statement, slot, value.data(), value.size(), SQLITE_STATIC,
                                SQLITE_UTF8);
+}
+
+fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
+    return std::string(path.string()).append(suffix);
+}
+
+/// Removes the database at `path` and its journals, where they are plain files.
+void RemoveStore(const fs::path& path) {
+    std::error_code error;
+    if (IsPlainFile(path)) fs::remove(path, error);
+    for (const std::string_view journal : JOURNALS) {
+        if (IsPlainFile(WithSuffix(path, journal))) fs::remove(WithSuffix(path, journal), error);
+    }
+}
+
+void Rename(const fs::path& from, const fs::path& to) {
+    std::error_code error;
+    fs::rename(from, to, error);
+    if (error) {
+        throw PreferenceFileError(
+            fmt::format("cannot rename {} to {}: {}", from.string(), to.string(), error.message()),
+            false);
+    }
+}
+
+/// Opens `path` for reading as a file that nothing writes, ignoring any journal beside it.
+std::string ImmutableUri(const fs::path& path) {
+    std::string uri = "file:";
+    for (const unsigned char c : path.string()) {
+        if (std::isalnum(c) || std::strchr("/-._~", c)) {
+            uri += char(c);
+        } else {
+            uri += fmt::format("%{:02X}", c);
+        }
+    }
+    return uri + "?immutable=1";
 }
 
 }  // namespace
@@ -106,14 +155,18 @@ PreferenceFile::PreferenceFile(const fs::path& path, Opening opening)
         APPLICATION_ID, TABLE.substr(std::string_view("CREATE TABLE").size()));
     Execute(setup.c_str());
     LimitJournal();
-    store_ = Prepare("INSERT OR REPLACE INTO prefs (key, value) VALUES (?, ?)");
-    remove_ = Prepare("DELETE FROM prefs WHERE key = ?");
+    PrepareWrites();
     sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }
 
-PreferenceFile::Database PreferenceFile::Connect(const fs::path& path, int flags) {
+void PreferenceFile::PrepareWrites() {
+    store_ = Prepare(STORE_SQL);
+    remove_ = Prepare(REMOVE_SQL);
+}
+
+PreferenceFile::Database PreferenceFile::Connect(const std::string& name, int flags) {
     sqlite3* database = nullptr;
-    const int opened = sqlite3_open_v2(path.c_str(), &database, flags, nullptr);
+    const int opened = sqlite3_open_v2(name.c_str(), &database, flags, nullptr);
     Database owned(database);
     Check(database, opened);
     return owned;
@@ -171,38 +224,111 @@ void PreferenceFile::Write(const PreferenceKeys& keys, const PreferenceMap& valu
 }
 
 void PreferenceFile::CopyTo(const fs::path& target, const PreferenceKeys& leftOut) {
-    // LongestPath() counts on this name.
-    const fs::path temporary = target.string() + ".new";
+    const fs::path temporary = NewCopy(target);
     // What a crash left of an earlier copy, its journal included, must not be taken up again.
-    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
-        fs::remove(temporary.string() + suffix);
+    RemoveStore(temporary);
+    try {
+        {
+            PreferenceFile copy(Connect(temporary, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE));
+            sqlite3_backup* backup =
+                sqlite3_backup_init(copy.database_.get(), "main", database_.get(), "main");
+            if (!backup) copy.Check(sqlite3_errcode(copy.database_.get()));
+            sqlite3_backup_step(backup, -1);
+            copy.Check(sqlite3_backup_finish(backup));
+            copy.PrepareWrites();
+            for (const std::string& key : leftOut) copy.WriteKey(key, {});
+            // Without a log of its own, the copy is one file that can be read without writing.
+            copy.Execute("PRAGMA journal_mode = DELETE");
+            copy.CheckIntegrity();
+        }
+        Rename(temporary, target);
+    } catch (...) {
+        RemoveStore(temporary);
+        throw;
     }
-    {
-        PreferenceFile copy(Connect(temporary, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE));
-        sqlite3_backup* backup =
-            sqlite3_backup_init(copy.database_.get(), "main", database_.get(), "main");
-        if (!backup) copy.Check(sqlite3_errcode(copy.database_.get()));
-        sqlite3_backup_step(backup, -1);
-        copy.Check(sqlite3_backup_finish(backup));
-        copy.Remove(leftOut);
-        // Without a log of its own, the copy is one file that can be read without writing.
-        copy.Execute("PRAGMA journal_mode = DELETE");
-        copy.CheckIntegrity();
-    }
-    fs::rename(temporary, target);
+    // Another store's journal would roll the new copy back to that store's pages.
+    RemoveStore(WithSuffix(target, "-journal"));
+}
+
+fs::path PreferenceFile::NewCopy(const fs::path& target) {
+    return WithSuffix(target, NEW_COPY);
 }
 
 PreferenceMap PreferenceFile::ReadCopy(const fs::path& path) {
-    PreferenceFile copy(Connect(path, SQLITE_OPEN_READONLY));
+    PreferenceFile copy(Connect(ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI));
     copy.CheckIntegrity();
     if (copy.CheckLayout()) throw PreferenceFileError("it holds no store", true);
     return copy.Read();
 }
 
+std::optional<fs::path> PreferenceFile::Replace(const fs::path& path, const PreferenceMap& values) {
+    const fs::path replacement = WithSuffix(path, REPLACEMENT);
+    RemoveStore(replacement);
+    try {
+        PreferenceFile file(Connect(replacement, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE));
+        // One transaction under a journal of its own: a crash leaves no store that looks whole.
+        file.Execute("PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL; BEGIN IMMEDIATE");
+        file.Execute(fmt::format("PRAGMA application_id = {}; {}", APPLICATION_ID, TABLE).c_str());
+        file.PrepareWrites();
+        for (const auto& entry : values) file.WriteKey(entry.first, values);
+        file.Execute("COMMIT");
+    } catch (...) {
+        RemoveStore(replacement);
+        throw;
+    }
+    return TakePlace(replacement, path);
+}
+
+std::optional<fs::path> PreferenceFile::FinishReplace(const fs::path& path) {
+    const fs::path replacement = WithSuffix(path, REPLACEMENT);
+    if (!IsPlainFile(replacement)) return std::nullopt;
+    bool whole = false;
+    try {
+        // Opening it rolls back what a crash left of its transaction.
+        PreferenceFile file(Connect(replacement, SQLITE_OPEN_READWRITE));
+        file.CheckIntegrity();
+        whole = !file.CheckLayout();
+    } catch (const PreferenceFileError&) {
+        // Not written whole.
+    }
+    if (!whole) {
+        RemoveStore(replacement);
+        return std::nullopt;
+    }
+    return TakePlace(replacement, path);
+}
+
+std::optional<fs::path> PreferenceFile::TakePlace(const fs::path& replacement,
+                                                  const fs::path& path) {
+    std::optional<fs::path> aside;
+    const bool found = IsThere(path);
+    // A journal left beside a missing store must not be taken for the new one's.
+    if (found || std::ranges::any_of(
+                     JOURNALS, [&](auto journal) { return IsThere(WithSuffix(path, journal)); })) {
+        aside = SetAside(path, ".damaged");
+    }
+    Rename(replacement, path);
+    return found ? aside : std::nullopt;
+}
+
+fs::path PreferenceFile::SetAside(const fs::path& path, std::string_view suffix) {
+    fs::path target = WithSuffix(path, suffix);
+    for (int copy = 2; IsThere(target); ++copy) {
+        target = fmt::format("{}{}-{}", path.string(), suffix, copy);
+    }
+    // The store goes last, so that a crash in between picks the same name again.
+    for (const std::string_view journal : JOURNALS) {
+        if (IsThere(WithSuffix(path, journal)))
+            Rename(WithSuffix(path, journal), WithSuffix(target, journal));
+    }
+    if (IsThere(path)) Rename(path, target);
+    return target;
+}
+
 std::size_t PreferenceFile::LongestPath() {
-    // A copy is written under the name of the target followed by this, and gets a journal.
-    constexpr std::string_view LONGEST_SUFFIX = ".new-journal";
-    return std::size_t(sqlite3_vfs_find(nullptr)->mxPathname) - LONGEST_SUFFIX.size();
+    // The copy being written gets a journal; every other name beside the store is shorter.
+    return std::size_t(sqlite3_vfs_find(nullptr)->mxPathname) - NEW_COPY.size() -
+           std::string_view("-journal").size();
 }
 
 PreferenceMap PreferenceFile::ReadInPlace(const fs::path& path, Opening opening) {
@@ -219,8 +345,10 @@ PreferenceSalvage PreferenceFile::Salvage(const fs::path& path) {
     PreferenceSalvage salvage;
     try {
         PreferenceFile file(Connect(path, SQLITE_OPEN_READWRITE));
-        // A writable schema lets the rows of a file that was cut short be read.
-        file.Execute("PRAGMA query_only = ON; PRAGMA writable_schema = ON");
+        // Held alone, the log's index lives in memory rather than in a file that would have to
+        // grow; a writable schema lets the rows of a file that was cut short be read.
+        file.Execute(
+            "PRAGMA locking_mode = EXCLUSIVE; PRAGMA query_only = ON; PRAGMA writable_schema = ON");
         if (file.CheckLayout()) return salvage;
         salvage.whole =
             file.Scan("SELECT key, value FROM prefs ORDER BY key", salvage.values, salvage.readTo);
@@ -260,15 +388,6 @@ void PreferenceFile::WriteKey(const std::string& key, const PreferenceMap& value
     Step(statement);
 }
 
-void PreferenceFile::Remove(const PreferenceKeys& keys) {
-    const Statement remove = Prepare("DELETE FROM prefs WHERE key = ?");
-    for (const std::string& key : keys) {
-        sqlite3_reset(remove.get());
-        Check(Bind(remove.get(), 1, key));
-        Step(remove);
-    }
-}
-
 int PreferenceFile::Number(const char* sql) {
     const Statement statement = Prepare(sql);
     Step(statement);
@@ -300,7 +419,18 @@ void PreferenceFile::Check(sqlite3* database, int result) {
     // The statements are fixed, so a plain error means that the table is not ours.
     const bool damaged =
         result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
-    throw PreferenceFileError(sqlite3_errmsg(database), damaged);
+    throw PreferenceFileError(Explain(database, result), damaged);
+}
+
+std::string PreferenceFile::Explain(sqlite3* database, int result) {
+    const int error = database ? sqlite3_system_errno(database) : 0;
+    // SQLite names most failures of the disk alike.
+    if (result == SQLITE_FULL || error == ENOSPC || error == EDQUOT || error == EFBIG)
+        return "the disk is full";
+    const char* message = database ? sqlite3_errmsg(database) : sqlite3_errstr(result);
+    if (error == EACCES || error == EPERM || error == EROFS)
+        return fmt::format("{}: {}", message, std::strerror(error));
+    return message;
 }
 
 }  // namespace Tarvo

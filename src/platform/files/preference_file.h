@@ -74,13 +74,33 @@ public:
     void Write(const PreferenceKeys& keys, const PreferenceMap& values);
 
     /// Replaces `target` with a checked copy of the store, without the rows of `leftOut`. A failure
-    /// or a crash leaves the old `target` in place, or none if there was none. The files that it
-    /// writes must not be there, or be plain files.
+    /// or a crash leaves the old `target` in place, or none if there was none, and nothing of the
+    /// new one. The files that it writes must not be there, or be plain files.
     void CopyTo(const std::filesystem::path& target, const PreferenceKeys& leftOut = {});
 
+    /// The name under which `CopyTo(target)` writes the copy before it takes the target's place.
+    static std::filesystem::path NewCopy(const std::filesystem::path& target);
+
     /// Reads a copy without changing it, after the checks of opening. One that holds no store is
-    /// damaged.
+    /// damaged. A copy is never written in place, so a journal beside it is another store's and is
+    /// left alone.
     static PreferenceMap ReadCopy(const std::filesystem::path& path);
+
+    /// Makes `path` a store of `values` as safely as a commit: the store is written whole beside
+    /// it and then takes its place, and only then is what was at `path` set aside. Returns where
+    /// that went, if anything was there. A failure leaves `path` as it was.
+    static std::optional<std::filesystem::path> Replace(const std::filesystem::path& path,
+                                                        const PreferenceMap& values);
+
+    /// Ends a `Replace` of `path` that a crash cut short: one whose store was written whole takes
+    /// its place, and what was at `path` is set aside; returns where that went. One that was not
+    /// written whole is removed.
+    static std::optional<std::filesystem::path> FinishReplace(const std::filesystem::path& path);
+
+    /// Moves the store at `path` and its journals to a name that is not taken, and returns that
+    /// name, `suffix` after the path and a number where need be.
+    static std::filesystem::path SetAside(const std::filesystem::path& path,
+                                          std::string_view suffix);
 
     /// Reads the store, after the checks of opening, without writing a byte: for a disk that is
     /// full. A file that holds no store yet reads as empty where it may become one.
@@ -90,8 +110,8 @@ public:
     /// being written put beside it.
     static std::size_t LongestPath();
 
-    /// Reads what it can of a file that failed to open, leaving the file as it was. One that is
-    /// not a store of this game gives nothing.
+    /// Reads what it can of a file that failed to open, leaving the file as it was and writing
+    /// nothing beside it. One that is not a store of this game gives nothing.
     static PreferenceSalvage Salvage(const std::filesystem::path& path);
 
 private:
@@ -105,7 +125,11 @@ private:
     /// Takes a connection without a look at the file, which closing it then leaves as it is.
     explicit PreferenceFile(Database database);
 
-    static Database Connect(const std::filesystem::path& path, int flags);
+    static Database Connect(const std::string& name, int flags);
+    /// Puts `replacement` in the place of the store at `path`, whose files are set aside.
+    static std::optional<std::filesystem::path> TakePlace(const std::filesystem::path& replacement,
+                                                          const std::filesystem::path& path);
+    void PrepareWrites();
     /// Bounds the write-ahead log by the size of the store.
     void LimitJournal();
     void CheckIntegrity();
@@ -113,14 +137,16 @@ private:
     bool CheckLayout();
     /// Reads rows into `values` until one fails, noting the last key read. Whether none failed.
     bool Scan(const char* sql, PreferenceMap& values, std::optional<std::string>& last);
+    /// Stores the value of `key` in `values`, or removes the key where it has none.
     void WriteKey(const std::string& key, const PreferenceMap& values);
-    void Remove(const PreferenceKeys& keys);
     int Number(const char* sql);
     Statement Prepare(const char* sql);
     void Execute(const char* sql);
     bool Step(const Statement& statement);
     void Check(int result) const;
     static void Check(sqlite3* database, int result);
+    /// What went wrong, in words that say what a player can do about a disk.
+    static std::string Explain(sqlite3* database, int result);
 
     Database database_;
     Statement store_;

@@ -1,6 +1,7 @@
 #include "platform/files/sqlite_preference_store.h"
 
 #include <algorithm>
+#include <cctype>
 #include <utility>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include <fmt/ranges.h>
 
 #include "engine/base/log.h"
+#include "platform/files/file_checks.h"
+#include "platform/files/preference_settlement.h"
 #include "platform/system/host_error.h"
 
 namespace Tarvo {
@@ -15,49 +18,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string_view KindOf(fs::file_type type) {
-    switch (type) {
-        case fs::file_type::directory: return "a folder";
-        case fs::file_type::fifo: return "a named pipe";
-        case fs::file_type::socket: return "a socket";
-        case fs::file_type::block:
-        case fs::file_type::character: return "a device";
-        default: return "no plain file";
-    }
-}
-
-/// Why `file` stands where a plain file of that name belongs, if it does. Opening a named pipe
-/// or a device could wait for ever.
-std::optional<std::string> InTheWay(const fs::path& file) {
-    std::error_code error;
-    const fs::file_type type = fs::status(file, error).type();
-    if (type == fs::file_type::not_found || type == fs::file_type::regular) return std::nullopt;
-    if (error) return fmt::format("{} cannot be looked at: {}", file.string(), error.message());
-    return fmt::format("{} is {}, where a file belongs; move it away", file.string(), KindOf(type));
-}
-
 /// Why a file or a journal of a store at `file` is in the way, if one is.
 std::optional<std::string> StoreInTheWay(const fs::path& file) {
     for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
         if (auto reason = InTheWay(file.string() + suffix)) return reason;
     }
     return std::nullopt;
-}
-
-void RequireFiles(const fs::path& file) {
-    if (const auto reason = StoreInTheWay(file)) throw HostError(*reason);
-}
-
-/// Moves the database and its logs to a name that is not taken, and returns that name.
-fs::path SetAside(const fs::path& file) {
-    std::string target = file.string() + ".damaged";
-    for (int copy = 2; fs::exists(target); ++copy) {
-        target = fmt::format("{}.damaged-{}", file.string(), copy);
-    }
-    for (const char* suffix : {"-wal", "-shm", "-journal", ""}) {
-        if (fs::exists(file.string() + suffix)) fs::rename(file.string() + suffix, target + suffix);
-    }
-    return target;
 }
 
 /// Names the keys of `salvage` that could not be read.
@@ -87,53 +53,17 @@ std::string Account(const PreferenceSalvage& salvage, bool copied, std::size_t v
         values - fromCopy, fromCopy, Unread(salvage));
 }
 
-/// The identity of the install that `values` belong to, by `seal`.
-std::string_view IdentityIn(const PreferenceSeal& seal, const PreferenceMap& values) {
+/// A part of a file name that tells the install of `values` apart, made of letters and digits
+/// alone whatever the file holds.
+std::string InstallTag(const PreferenceSeal& seal, const PreferenceMap& values) {
     const auto entry = values.find(seal.IdentityKey());
-    const auto* text = entry == values.end() ? nullptr : std::get_if<std::string>(&entry->second);
-    return text ? std::string_view(*text) : std::string_view();
-}
-
-/// A sealed value and the companion that vouches for it.
-struct SealedPair {
-    std::string key;
-    std::string companion;
-
-    /// Whether `values` holds the pair, and its companion vouches for its value in an install of
-    /// `identity`.
-    bool IsTrueIn(const PreferenceSeal& seal, const PreferenceMap& values,
-                  std::string_view identity) const {
-        const auto value = values.find(key);
-        const auto digest = values.find(companion);
-        if (value == values.end() || digest == values.end()) return false;
-        const auto* text = std::get_if<std::string>(&digest->second);
-        return text && seal.Holds(key, value->second, *text, identity);
+    const auto* identity =
+        entry == values.end() ? nullptr : std::get_if<std::string>(&entry->second);
+    std::string tag;
+    for (const char c : identity ? *identity : std::string()) {
+        if (std::isalnum(static_cast<unsigned char>(c)) && tag.size() < 8) tag += c;
     }
-
-    bool IsIn(const PreferenceMap& values) const {
-        return values.contains(key) || values.contains(companion);
-    }
-
-    /// Whether `values` and `others` hold the same of the pair.
-    bool IsAlikeIn(const PreferenceMap& values, const PreferenceMap& others) const {
-        const auto alike = [&](const std::string& name) {
-            const auto one = values.find(name);
-            const auto other = others.find(name);
-            if (one == values.end() || other == others.end())
-                return one == values.end() && other == others.end();
-            return one->second == other->second;
-        };
-        return alike(key) && alike(companion);
-    }
-};
-
-/// The sealed pairs of which `values` holds a companion.
-std::vector<SealedPair> Pairs(const PreferenceSeal& seal, const PreferenceMap& values) {
-    std::vector<SealedPair> pairs;
-    for (const auto& entry : values) {
-        if (auto key = seal.SealedKey(entry.first)) pairs.push_back({*key, entry.first});
-    }
-    return pairs;
+    return tag.empty() ? "other" : tag;
 }
 
 }  // namespace
@@ -147,7 +77,7 @@ SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& folder)
             folder.string(), folder.string().size(),
             PreferenceFile::LongestPath() - (copy_.string().size() - folder.string().size())));
     }
-    RequireFiles(path_);
+    if (const auto reason = StoreInTheWay(path_)) throw HostError(*reason);
     try {
         Load();
     } catch (const PreferenceFileError& error) {
@@ -165,9 +95,15 @@ SqlitePreferenceStore::~SqlitePreferenceStore() {
 }
 
 void SqlitePreferenceStore::Load() {
+    if ((damagedFile_ = PreferenceFile::FinishReplace(path_))) {
+        Log::Warning(
+            "The saved progress was mended when the game last started, which ended before it "
+            "could say so; the damaged file is kept as {}.",
+            damagedFile_->string());
+    }
     // With a copy beside it, a file that holds no store has lost one.
-    const bool copied = fs::exists(copy_);
-    if (copied && !fs::exists(path_)) return Mend("the file is missing");
+    const bool copied = IsThere(copy_);
+    if (copied && !IsThere(path_)) return Mend("the file is missing");
     const auto opening =
         copied ? PreferenceFile::Opening::MustHoldStore : PreferenceFile::Opening::MayCreate;
     try {
@@ -175,8 +111,9 @@ void SqlitePreferenceStore::Load() {
     } catch (const PreferenceFileError& error) {
         file_.reset();
         if (!error.damaged()) return LoadInPlace(error, opening);
-        Mend(error.what());
+        return Mend(error.what());
     }
+    ReadCopy(false);
 }
 
 void SqlitePreferenceStore::LoadInPlace(const PreferenceFileError& error,
@@ -188,85 +125,88 @@ void SqlitePreferenceStore::LoadInPlace(const PreferenceFileError& error,
         throw;
     }
     failing_ = true;
-    Log::Error("Cannot save to {} ({}). The game plays on and saves as soon as it can.",
+    Log::Error("Cannot save to {}: {}. The game plays on and saves as soon as it can.",
                path_.string(), error.what());
+    ReadCopy(false);
 }
 
 void SqlitePreferenceStore::Mend(std::string_view damage) {
-    const bool found = fs::exists(path_);
+    const bool found = IsThere(path_);
     const PreferenceSalvage salvage = found ? PreferenceFile::Salvage(path_) : PreferenceSalvage();
-    const std::optional<PreferenceMap> copy = ReadCopy();
-    if (found) damagedFile_ = SetAside(path_);
+    ReadCopy(true);
+    const PreferenceSettlement settled =
+        Settle(salvage, copyValues_ ? &*copyValues_ : nullptr, nullptr);
+    values_ = settled.values;
+    replaceDue_ = true;
+    const bool written = Write();
 
-    std::size_t fromCopy = 0;
-    values_ = salvage.Mend(copy.value_or(PreferenceMap()), fromCopy);
-    for (const auto& entry : values_) changed_.insert(entry.first);
-
-    const std::string kept = damagedFile_ ? "; it is kept as " + damagedFile_->string() : "";
+    std::string kept;
+    if (found && written) kept = "; it is kept as " + damagedFile_->string();
+    if (found && !written) kept = "; it is set aside once the mended store can be saved";
     Log::Warning("The saved progress is damaged ({}){}. {}", damage, kept,
-                 Account(salvage, copy.has_value(), values_.size(), fromCopy));
-    Write();
+                 Account(salvage, copyValues_.has_value(), values_.size(), settled.unreadFromCopy));
 }
 
-std::optional<PreferenceMap> SqlitePreferenceStore::ReadCopy() {
-    if (!fs::exists(copy_)) return std::nullopt;
-    RequireFiles(copy_);
+void SqlitePreferenceStore::ReadCopy(bool needed) {
+    if (!IsThere(copy_)) return;
+    std::string reason;
     try {
-        return PreferenceFile::ReadCopy(copy_);
+        if (auto inTheWay = InTheWay(copy_)) throw HostError(*inTheWay);
+        copyValues_ = PreferenceFile::ReadCopy(copy_);
+        return;
     } catch (const PreferenceFileError& error) {
-        if (!error.damaged()) {
-            throw HostError(fmt::format("cannot read {}: {}", copy_.string(), error.what()));
+        if (error.damaged()) {
+            Log::Warning("The copy of the saved progress is damaged{} ({}); it is kept as {}.",
+                         needed ? " too" : "", error.what(),
+                         PreferenceFile::SetAside(copy_, ".damaged").string());
+            return;
         }
-        Log::Warning("The copy of the saved progress is damaged too ({}); it is kept as {}.",
-                     error.what(), SetAside(copy_).string());
-        return std::nullopt;
+        reason = fmt::format("cannot read {}: {}", copy_.string(), error.what());
+    } catch (const HostError& error) {
+        reason = error.what();
     }
+    if (needed) throw HostError(reason);
+    Log::Warning(
+        "{}. Values that fail their digests cannot be taken from it, and it is kept as it is.",
+        reason);
+    copyHeld_ = true;
 }
 
 void SqlitePreferenceStore::Seal(std::shared_ptr<const PreferenceSeal> seal) {
     seal_ = std::move(seal);
-    // Another store's pages hold true to their own identity, so the copy is always looked at.
-    std::optional<PreferenceMap> copy;
-    try {
-        copy = ReadCopy();
-    } catch (const HostError& error) {
+    const PreferenceSettlement settled = Settle({.values = values_, .whole = true},
+                                                copyValues_ ? &*copyValues_ : nullptr, seal_.get());
+    for (const auto& [key, value] : settled.values) Set(key, value);
+    if (!settled.restored.empty()) {
         Log::Warning(
-            "{}. Values that fail their digests cannot be taken from it, and it is kept "
-            "as it is.",
-            error.what());
-        copyHeld_ = true;
+            "{} saved values in {} failed their digests, were missing or were another store's, "
+            "and were taken from the last good copy: {}.",
+            settled.restored.size(), path_.string(), fmt::join(settled.restored, ", "));
     }
-    if (copy) RestoreFrom(*copy);
+    if (settled.copyIsAnotherInstall) KeepCopyAside();
+    copyValues_.reset();
 }
 
-void SqlitePreferenceStore::RestoreFrom(const PreferenceMap& copy) {
-    const std::string identity(IdentityIn(*seal_, copy));
-    if (identity.empty()) return;
-    std::vector<std::string> restored;
-    if (IdentityIn(*seal_, values_) != identity) {
-        Set(seal_->IdentityKey(), identity);
-        restored.emplace_back(seal_->IdentityKey());
+void SqlitePreferenceStore::KeepCopyAside() {
+    const std::string suffix = ".install-" + InstallTag(*seal_, *copyValues_);
+    try {
+        const fs::path aside = PreferenceFile::SetAside(copy_, suffix);
+        Log::Warning(
+            "{} held the progress of another install, which is kept as {}; {} is played, and "
+            "its copy is taken anew.",
+            copy_.string(), aside.string(), path_.string());
+    } catch (const PreferenceFileError& error) {
+        Log::Warning(
+            "{} holds the progress of another install, and cannot be kept aside ({}); it is kept "
+            "as it is, and no new copy is taken.",
+            copy_.string(), error.what());
+        copyHeld_ = true;
     }
-    for (const SealedPair& pair : Pairs(*seal_, copy)) {
-        // A pair as the copy has it gains nothing from it.
-        if (!pair.IsIn(values_) || pair.IsAlikeIn(values_, copy)) continue;
-        if (pair.IsTrueIn(*seal_, values_, identity)) continue;
-        if (!pair.IsTrueIn(*seal_, copy, identity)) continue;
-        Set(pair.key, copy.at(pair.key));
-        Set(pair.companion, copy.at(pair.companion));
-        restored.push_back(pair.key);
-    }
-    if (restored.empty()) return;
-    std::ranges::sort(restored);
-    Log::Warning(
-        "{} saved values in {} failed their digests or were another store's, and were "
-        "taken from the last good copy: {}.",
-        restored.size(), path_.string(), fmt::join(restored, ", "));
 }
 
 bool SqlitePreferenceStore::Close() {
     closed_ = true;
-    if (!Write()) {
+    if (!Write() && !changed_.empty()) {
         std::vector<std::string_view> lost(changed_.begin(), changed_.end());
         Log::Error(
             "The last changes to the saved progress could not be saved to {}; {} values "
@@ -279,31 +219,19 @@ bool SqlitePreferenceStore::Close() {
 }
 
 void SqlitePreferenceStore::KeepCopy() {
-    if (copyHeld_ || !file_) return;
-    std::optional<std::string> inTheWay = StoreInTheWay(copy_);
-    if (!inTheWay) inTheWay = StoreInTheWay(copy_.string() + ".new");
-    const char* last = fs::exists(copy_) ? "The last copy stays." : "There is no copy yet.";
+    if (copyHeld_ || !file_ || !changed_.empty()) return;
+    std::optional<std::string> inTheWay = InTheWay(copy_);
+    if (!inTheWay) inTheWay = StoreInTheWay(PreferenceFile::NewCopy(copy_));
+    const char* last = IsThere(copy_) ? "The last copy stays." : "There is no copy yet.";
     if (inTheWay) {
         Log::Warning("Cannot keep a copy of {}: {}. {}", path_.string(), *inTheWay, last);
         return;
     }
     try {
-        file_->CopyTo(copy_, Unsealed());
+        file_->CopyTo(copy_, seal_ ? Unsealed(values_, *seal_) : PreferenceKeys());
     } catch (const std::runtime_error& error) {
         Log::Warning("Cannot keep a copy of {} ({}). {}", path_.string(), error.what(), last);
     }
-}
-
-PreferenceKeys SqlitePreferenceStore::Unsealed() const {
-    PreferenceKeys unsealed;
-    if (!seal_) return unsealed;
-    const std::string_view identity = IdentityIn(*seal_, values_);
-    for (const SealedPair& pair : Pairs(*seal_, values_)) {
-        if (pair.IsTrueIn(*seal_, values_, identity)) continue;
-        unsealed.insert(pair.key);
-        unsealed.insert(pair.companion);
-    }
-    return unsealed;
 }
 
 template <class T>
@@ -356,11 +284,17 @@ void SqlitePreferenceStore::DeleteKey(std::string_view key) {
     if (entry == values_.end()) return;
     changed_.emplace(key);
     values_.erase(entry);
+    // The copy would lend the key back.
+    copyDue_ = true;
 }
 
 void SqlitePreferenceStore::DeleteAll() {
     for (const auto& entry : values_) changed_.insert(entry.first);
     values_.clear();
+    std::error_code error;
+    if (IsPlainFile(copy_)) fs::remove(copy_, error);
+    if (error) Log::Warning("Cannot remove {}: {}", copy_.string(), error.message());
+    copyDue_ = true;
 }
 
 bool SqlitePreferenceStore::Commit() {
@@ -371,13 +305,19 @@ bool SqlitePreferenceStore::Commit() {
 }
 
 bool SqlitePreferenceStore::Write() {
-    if (changed_.empty()) return true;
+    if (changed_.empty() && !replaceDue_) return true;
     try {
+        if (replaceDue_) {
+            file_.reset();
+            if (auto aside = PreferenceFile::Replace(path_, values_)) damagedFile_ = aside;
+            replaceDue_ = false;
+            changed_.clear();
+        }
         if (!file_) file_.emplace(path_);
-        file_->Write(changed_, values_);
+        if (!changed_.empty()) file_->Write(changed_, values_);
     } catch (const PreferenceFileError& error) {
         if (!std::exchange(failing_, true)) {
-            Log::Error("Cannot save to {} ({}). The changes are kept and will be tried again.",
+            Log::Error("Cannot save to {}: {}. The changes are kept and will be tried again.",
                        path_.string(), error.what());
         }
         return false;

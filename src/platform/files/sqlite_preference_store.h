@@ -30,10 +30,6 @@ public:
     /// what is lost, when the last changes cannot be saved.
     bool Close();
 
-    /// Replaces the copy with one of the store as committed, leaving out values that fail the seal.
-    /// A failure is logged, and leaves the last copy.
-    void KeepCopy();
-
     bool HasKey(std::string_view key) const override;
     int GetInt(std::string_view key, int fallback = 0) const override;
     float GetFloat(std::string_view key, float fallback = 0) const override;
@@ -42,6 +38,7 @@ public:
     void SetFloat(std::string_view key, float value) override;
     void SetString(std::string_view key, std::string_view value) override;
     void DeleteKey(std::string_view key) override;
+    /// Starts afresh: the copy goes at once, so that nothing of the old store comes back.
     void DeleteAll() override;
     bool Commit() override;
     void Seal(std::shared_ptr<const PreferenceSeal> seal) override;
@@ -54,13 +51,14 @@ private:
     /// Restores the store after `damage` to the file, taking each value from the file where it can
     /// still be read, and from the copy where it cannot.
     void Mend(std::string_view damage);
-    /// Takes the identity from `copy`, should it differ, and the sealed values that fail their
-    /// digests, where the copy's are true.
-    void RestoreFrom(const PreferenceMap& copy);
-    /// The copy's values, none if there is no copy, and none with a warning if it is damaged.
-    std::optional<PreferenceMap> ReadCopy();
-    /// The pairs that fail the seal, which no copy takes.
-    PreferenceKeys Unsealed() const;
+    /// Reads the copy for the store to settle with. Where the store needs it, a copy that cannot
+    /// be read throws; otherwise it is logged and kept as it is.
+    void ReadCopy(bool needed);
+    /// Keeps the copy of another install aside, under a name of its own.
+    void KeepCopyAside();
+    /// Replaces the copy with one of the store as committed, leaving out values that fail the seal.
+    /// A failure is logged, and leaves the last copy. Only once every change is saved.
+    void KeepCopy();
     /// Writes the changes, opening the file first if need be; false when that fails.
     bool Write();
     void Set(std::string_view key, Preference value);
@@ -74,10 +72,14 @@ private:
     std::shared_ptr<const PreferenceSeal> seal_;
     PreferenceMap values_;
     PreferenceKeys changed_;
+    /// The copy as it was read when the store opened, until the store is sealed.
+    std::optional<PreferenceMap> copyValues_;
     bool failing_ = false;
     bool copyDue_ = true;
-    /// The copy holds values that this store lacks and must not be replaced.
+    /// The copy could not be read and must not be replaced.
     bool copyHeld_ = false;
+    /// The file is to be replaced whole by `values_`, being damaged or missing.
+    bool replaceDue_ = false;
     bool closed_ = false;
 };
 

@@ -61,16 +61,10 @@ public:
     }
 };
 
-/// Read once in each game, so that the digests of a game agree with each other. Before, the
-/// platform's store is sealed, so that it puts back what it can of values that fail.
+/// Read once in each game, so that the digests of a game agree with each other.
 const std::string& PrivateKey() {
     struct Key {
-        std::string text;
-
-        Key() {
-            Host::current().preferences().Seal(std::make_shared<DigestSeal>());
-            text = PrivateKeyOf(EngineUtil::GetUniqueIdentifier());
-        }
+        std::string text = PrivateKeyOf(EngineUtil::GetUniqueIdentifier());
     };
     return GameState<Key>().text;
 }
@@ -107,7 +101,7 @@ std::optional<ValueType> ArrayValueType(std::string_view value) {
 }  // namespace
 
 void SealStore() {
-    PrivateKey();
+    Host::current().preferences().Seal(std::make_shared<DigestSeal>());
 }
 
 bool HasKey(std::string_view key) {

@@ -58,8 +58,8 @@ enum class ValueType {
     TimeSpanArray,
 };
 
-/// Lets the host's store judge its values by their digests before the game reads them, which the
-/// first use of the store does too. Start-up calls it before the first frame, which may commit.
+/// Lets the host's store judge its values by their digests, and settle them with its copy, before
+/// the game reads them. Start-up calls it before the first frame, which may commit.
 void SealStore();
 
 /// Whether both the value and its digest are there.

@@ -1,0 +1,152 @@
+#include "platform/files/preference_settlement.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace Tarvo {
+namespace {
+
+/// The identity row of `values`, empty where there is none.
+std::string IdentityIn(const PreferenceSeal& seal, const PreferenceMap& values) {
+    const auto entry = values.find(seal.IdentityKey());
+    const auto* text = entry == values.end() ? nullptr : std::get_if<std::string>(&entry->second);
+    return text ? *text : std::string();
+}
+
+/// A sealed value and the companion that vouches for it.
+struct SealedPair {
+    std::string key;
+    std::string companion;
+
+    /// Whether `values` holds the pair, and its companion vouches for its value in an install of
+    /// `identity`.
+    bool HoldsIn(const PreferenceSeal& seal, const PreferenceMap& values,
+                 std::string_view identity) const {
+        const auto value = values.find(key);
+        const auto digest = values.find(companion);
+        if (value == values.end() || digest == values.end()) return false;
+        const auto* text = std::get_if<std::string>(&digest->second);
+        return text && seal.Holds(key, value->second, *text, identity);
+    }
+
+    /// Whether `values` and `others` hold the same of the pair.
+    bool IsAlikeIn(const PreferenceMap& values, const PreferenceMap& others) const {
+        const auto alike = [&](const std::string& name) {
+            const auto one = values.find(name);
+            const auto other = others.find(name);
+            if (one == values.end() || other == others.end())
+                return one == values.end() && other == others.end();
+            return one->second == other->second;
+        };
+        return alike(key) && alike(companion);
+    }
+
+    void CopyInto(PreferenceMap& values, const PreferenceMap& from) const {
+        values.insert_or_assign(key, from.at(key));
+        values.insert_or_assign(companion, from.at(companion));
+    }
+};
+
+/// The sealed pairs of which `values` holds a companion, by key.
+std::map<std::string, SealedPair, std::less<>> Pairs(const PreferenceSeal& seal,
+                                                     const PreferenceMap& values) {
+    std::map<std::string, SealedPair, std::less<>> pairs;
+    for (const auto& entry : values) {
+        if (auto key = seal.SealedKey(entry.first))
+            pairs.emplace(*key, SealedPair{*key, entry.first});
+    }
+    return pairs;
+}
+
+/// The install that `values` belong to: of `identities`, the one under which most of their pairs
+/// hold; where none holds, the one that they name.
+std::string InstallOf(const PreferenceSeal& seal, const PreferenceMap& values,
+                      const std::vector<std::string>& identities) {
+    std::string named = IdentityIn(seal, values);
+    // Where the files agree, no vote can come out otherwise.
+    if (identities.size() == 1 && identities.front() == named) return named;
+    const auto pairs = Pairs(seal, values);
+    std::optional<std::string> install;
+    long most = 0;
+    for (const std::string& identity : identities) {
+        const long votes = std::ranges::count_if(
+            pairs, [&](const auto& pair) { return pair.second.HoldsIn(seal, values, identity); });
+        if (votes > most || (votes == most && votes > 0 && identity == named)) {
+            most = votes;
+            install = identity;
+        }
+    }
+    return install.value_or(named);
+}
+
+/// The identities that the two files name.
+std::vector<std::string> NamedIdentities(const PreferenceSeal& seal, const PreferenceMap& store,
+                                         const PreferenceMap& copy) {
+    std::vector<std::string> identities;
+    for (const PreferenceMap* file : {&store, &copy}) {
+        std::string identity = IdentityIn(seal, *file);
+        if (!identity.empty() && std::ranges::find(identities, identity) == identities.end())
+            identities.push_back(std::move(identity));
+    }
+    return identities;
+}
+
+/// Lends `store` what it lost of a copy of its own install, `identity`.
+void Lend(const PreferenceSeal& seal, const PreferenceMap& copy, const std::string& identity,
+          PreferenceSettlement& settled) {
+    PreferenceMap& values = settled.values;
+    auto pairs = Pairs(seal, values);
+    pairs.merge(Pairs(seal, copy));
+    for (const auto& [key, pair] : pairs) {
+        if (pair.HoldsIn(seal, values, identity) || pair.IsAlikeIn(values, copy)) continue;
+        if (!pair.HoldsIn(seal, copy, identity)) continue;
+        pair.CopyInto(values, copy);
+        settled.restored.push_back(key);
+    }
+    for (const auto& [key, value] : copy) {
+        const bool plain =
+            key != seal.IdentityKey() && !seal.SealedKey(key) && !pairs.contains(key);
+        if (plain && values.emplace(key, value).second) settled.restored.push_back(key);
+    }
+    if (!identity.empty() && IdentityIn(seal, values) != identity) {
+        values.insert_or_assign(std::string(seal.IdentityKey()), identity);
+        settled.restored.emplace_back(seal.IdentityKey());
+    }
+    std::ranges::sort(settled.restored);
+}
+
+}  // namespace
+
+PreferenceSettlement Settle(const PreferenceSalvage& store, const PreferenceMap* copy,
+                            const PreferenceSeal* seal) {
+    PreferenceSettlement settled;
+    const PreferenceMap none;
+    if (!seal) {
+        settled.values = store.Mend(copy ? *copy : none, settled.unreadFromCopy);
+        return settled;
+    }
+    settled.values = store.values;
+    if (!copy) return settled;
+    const std::vector<std::string> identities = NamedIdentities(*seal, store.values, *copy);
+    const std::string ours = InstallOf(*seal, store.values, identities);
+    const std::string copys = InstallOf(*seal, *copy, identities);
+    if (!ours.empty() && !copys.empty() && ours != copys) {
+        settled.copyIsAnotherInstall = true;
+        return settled;
+    }
+    Lend(*seal, *copy, ours.empty() ? copys : ours, settled);
+    return settled;
+}
+
+PreferenceKeys Unsealed(const PreferenceMap& values, const PreferenceSeal& seal) {
+    PreferenceKeys unsealed;
+    const std::string identity = IdentityIn(seal, values);
+    for (const auto& [key, pair] : Pairs(seal, values)) {
+        if (pair.HoldsIn(seal, values, identity)) continue;
+        unsealed.insert(pair.key);
+        unsealed.insert(pair.companion);
+    }
+    return unsealed;
+}
+
+}  // namespace Tarvo
