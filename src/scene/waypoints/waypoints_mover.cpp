@@ -47,7 +47,7 @@ void WaypointsMover::Run() {
     targetIndex_ = path->GetIndex(startWaypoint);
     StartRunning();
     transform().SetPosition(path->CapturePosition(*this, targetIndex_));
-    if (OnWaypointReached()) UpdateMovement();
+    if (OnWaypointReached()) SetOutOnLeg();
 }
 
 void WaypointsMover::Pause() {
@@ -118,7 +118,12 @@ void WaypointsMover::OnDelayOver() {
     // The waypoints may have gone while the mover waited; it then stays where it is.
     if (!path || path->waypoints.empty()) return;
     StartRunning();
-    if (StartNextLeg()) UpdateMovement();
+    if (StartNextLeg()) SetOutOnLeg();
+}
+
+void WaypointsMover::SetOutOnLeg() {
+    UpdateMovement();
+    InitializeStartDirection();
 }
 
 bool WaypointsMover::StartNextLeg() {
@@ -138,7 +143,6 @@ bool WaypointsMover::StartNextLeg() {
         traveled_ = 0;
         return OnWaypointReached();
     }
-    InitializeStartDirection();
     return true;
 }
 
