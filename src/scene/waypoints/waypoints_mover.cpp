@@ -122,8 +122,10 @@ void WaypointsMover::OnDelayOver() {
 }
 
 void WaypointsMover::SetOutOnLeg() {
+    // A step that reaches the end of a run may have let a listener destroy the mover.
+    const Ref<WaypointsMover> self(this);
     UpdateMovement();
-    InitializeStartDirection();
+    if (self) InitializeStartDirection();
 }
 
 bool WaypointsMover::StartNextLeg() {
