@@ -164,6 +164,14 @@ TEST_F(EnvironmentTest, EveryEffectEndsByItselfAndCanPlayAgain) {
     }
 }
 
+TEST_F(EnvironmentTest, AnEffectWhoseCallbackFailsStillGoesBackToItsPool) {
+    const int live = ObjectPool::CountAllSpawned();
+    env.SpawnVfxEffect(VfxEffectType::Drop, {}, [] { throw std::runtime_error("Spilt"); });
+    RunSeconds(1.5);
+    EXPECT_EQ(ObjectPool::CountAllSpawned(), live);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr("Spilt")));
+}
+
 TEST_F(EnvironmentTest, ClearingTheItemEffectsSparesTheOthers) {
     Transform& target = Place(2, 6).transform();
     bool hasEnded = false;

@@ -46,6 +46,11 @@ TEST_F(MathUtilChance, CertainOutcomesAndListPicksLeaveItsGeneratorAlone) {
     EXPECT_FALSE(MathUtil::RandomBool(0));
     ListExtension::Choice(std::array{1, 2});
     EXPECT_EQ(Random::Framework().Next(), untouched.Next());
+
+    // A chance that is no number is no certainty: it takes its draw and never comes true.
+    EXPECT_FALSE(MathUtil::RandomBool(NAN));
+    untouched.Next();
+    EXPECT_EQ(Random::Framework().Next(), untouched.Next());
 }
 
 TEST_F(MathUtilChance, TheWeightedChoiceFavorsTheLastWeightByOne) {
@@ -137,6 +142,10 @@ TEST(NumericType, ComparesOnlyNumbersOfOneKind) {
     EXPECT_TRUE(NumericType<>(UINT64_MAX) > NumericType<>(uint64_t{1}));
     EXPECT_THROW((void)(NumericType<>(1) == NumericType<>(1.0)), std::bad_any_cast);
     EXPECT_THROW(NumericType<>(true), NumericTypeExpectedException);
+
+    NumericType<> whole(1);
+    EXPECT_THROW(whole.SetValue(2.5), std::bad_any_cast);
+    EXPECT_EQ(std::any_cast<int>(whole.GetValue()), 1);
 }
 
 }  // namespace

@@ -106,15 +106,35 @@ TEST_F(ObjectPoolTest, CopesWithForeignAndDestroyedCopies) {
 
 TEST_F(ObjectPoolTest, ListsAreFilledAfreshUnlessAskedToAppend) {
     ObjectPool::CreatePool(crate, 2);
-    const ObjectPool::Copies ready = ObjectPool::GetPooled(crate);
-    EXPECT_EQ(ObjectPool::GetPooled(crate, ready).size(), 2);
-    EXPECT_EQ(ObjectPool::GetPooled(crate, ready, true).size(), 4);
+    ObjectPool::Copies list = ObjectPool::GetPooled(crate);
+    EXPECT_EQ(&ObjectPool::GetPooled(crate, list), &list);
+    EXPECT_EQ(list.size(), 2);
+    ObjectPool::GetPooled(crate, list, true);
+    EXPECT_EQ(list.size(), 4);
 
     const SceneObject& live = ObjectPool::Spawn(crate);
-    const ObjectPool::Copies spawned = ObjectPool::GetSpawned(crate, ready);
-    ASSERT_EQ(spawned.size(), 1);
-    EXPECT_EQ(spawned[0].get(), &live);
-    EXPECT_EQ(ObjectPool::GetSpawned(crate, ready, true).size(), 3);
+    ObjectPool::GetSpawned(crate, list);
+    ASSERT_EQ(list.size(), 1);
+    EXPECT_EQ(list[0].get(), &live);
+    ObjectPool::GetPooled(crate, list, true);
+    EXPECT_EQ(list.size(), 2);
+}
+
+struct Lid : Component {
+    std::vector<bool> spawnedWhenEnabled;
+
+    void OnEnabled() override { spawnedWhenEnabled.push_back(ObjectPool::IsSpawned(object())); }
+};
+
+TEST_F(ObjectPoolTest, ACopyCountsAsSpawnedOnlyOnceItsHooksHaveRun) {
+    const Template lidded{"Lidded", [](SceneObject& root) { root.Add<Lid>(); }};
+    ObjectPool::CreatePool(lidded, 1);
+    SceneObject& pooled = ObjectPool::Spawn(lidded);
+    SceneObject& fresh = ObjectPool::Spawn(lidded);
+    for (const SceneObject* copy : {&pooled, &fresh}) {
+        EXPECT_THAT(copy->Get<Lid>()->spawnedWhenEnabled, ElementsAre(false));
+        EXPECT_TRUE(ObjectPool::IsSpawned(*copy));
+    }
 }
 
 TEST_F(ObjectPoolTest, OnlyUnloadingAPoolLetsGoOfWhatItsCopiesHeld) {
@@ -127,6 +147,7 @@ TEST_F(ObjectPoolTest, OnlyUnloadingAPoolLetsGoOfWhatItsCopiesHeld) {
 
     ObjectPool::CreatePool(holder, 1);
     ObjectPool::ClearPool(holder);
+    ObjectPool::ClearPool(crate, true);
     RunFrames();
     Resources<Sheet>::Load("Sheet");
     EXPECT_EQ(loads, 1);

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <limits>
 #include <random>
 
@@ -133,6 +134,10 @@ TEST_F(Matrices, ApplyTheirLeftOperandFirstAndInvert) {
         expectNear(m * m.Invert() * point, point);
     }
     EXPECT_THROW(M::CreateScale({0, 1}).Invert(), std::domain_error);
+    const M stretched = M::CreateScale({INFINITY, 1});
+    EXPECT_EQ(stretched, (M{INFINITY, 0, 0, 0, 1, 0, 0, 0, 1}));
+    EXPECT_FALSE(std::signbit(stretched.m01));
+    EXPECT_FALSE(std::signbit(M::CreateTranslation({2, 3}).m01));
     EXPECT_EQ(M::identity().ToString(),
               "[Matrix3x3: det=1 m00=1, m01=0, m02=0, m10=0, m11=1, m12=0, m20=0, m21=0, m22=1]");
     GlobalizationUtil::cultures().currentCulture = Culture::FromName("de_DE");
@@ -166,6 +171,10 @@ TEST_F(Sampling, RangesDrawAnewOnEveryRead) {
     const FloatRange range{1, 2};
     EXPECT_NE(float(range), float(range));
     for (int i = 0; i < 20; ++i) EXPECT_EQ((IntRange{3, 4}.Get()), 3);
+
+    // From this seed the first draw is the highest that there is.
+    Random::Global() = Random(3747935);
+    EXPECT_EQ(float(FloatRange{0, 1}), 1);
 }
 
 }  // namespace

@@ -48,6 +48,7 @@ TEST(TextureDrawingTest, ShapesCoverTheirPixelsAndAreClipped) {
              DrawLine(i, {3.9F, 0}, {0, 0}, INK);
          },
          "#### .... ...."},
+        {[](Image& i) { DrawLine(i, Vec3(0, 2.5F, 7), Vec3(2.9F, 2, -1), INK); }, ".... .... ###."},
         {[](Image& i) { DrawLine(i, 1, 1, INT_MAX, 1, INK); }, ".... .### ...."},
         {[](Image& i) { DrawRectangle(i, 0, 0, 2, 2, INK); }, "###. #.#. ###."},
         {[](Image& i) { DrawFilledRectangle(i, 0, 0, 2, 2, INK); }, "##.. ##.. ...."},

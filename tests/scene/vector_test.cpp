@@ -1,4 +1,5 @@
 #include <climits>
+#include <cmath>
 #include <list>
 #include <random>
 
@@ -139,6 +140,7 @@ TEST(TextCodes, ListsAndSlices) {
 TEST(Colors, ConvertBetweenTheirForms) {
     EXPECT_EQ(ColorUtil::RGBToHSL({1, 0, 0.5f}), Vec3(330, 1, 0.5));
     EXPECT_EQ(ColorUtil::RGBToHSL({0.5f, 0.5f, 0.5f}), Vec3(0, 0, 0.5));
+    EXPECT_EQ(ColorUtil::HSLToRGB(-INFINITY, 0, 0.25f), (Color{0.25f, 0.25f, 0.25f, 1}));
     EXPECT_EQ(ColorExtension::ToHex({2, 0.5f, -1}), "#FF8000");
     EXPECT_EQ(ColorUtil::MixColor(Colors::WHITE, Colors::CLEAR, 0.25f), Colors::WHITE * 0.25f);
     EXPECT_EQ(ColorExtension::Darken({0.1f, 0.5f, 1, 1}, 0.25f), (Color{0, 0.25f, 0.75f, 1}));

@@ -142,6 +142,11 @@ TEST_F(WaypointsTest, DelaysPausesAndSpeedChangesKeepTheProgress) {
 }
 
 TEST_F(WaypointsTest, MoversTurnAndFlipIntoTheirMotion) {
+    auto& facing = SceneObject::Create("Facing").Add<WaypointsMover>();
+    facing.alignToDirection = true;
+    facing.Go(MakePath());
+    EXPECT_EQ(facing.direction(), Vec3(1, 0, 0));
+
     auto& mover = Send(MakePath(), LoopType::PingPong);
     mover.alignToDirection = mover.useFlipX = true;
     mover.rotationOffset = 10;
@@ -156,6 +161,7 @@ TEST_F(WaypointsTest, MoversTurnAndFlipIntoTheirMotion) {
 TEST_F(WaypointsTest, ABodyIsSteeredAlongAndSleepsWhenPausedOrDone) {
     auto& mover = Send<PhysicsBodyMover>(MakePath(), LoopType::Once);
     mover.alignToDirection = true;
+    mover.rotationOffset = 360;
     RunSeconds(3);
     mover.Pause();
     RunSeconds(1);

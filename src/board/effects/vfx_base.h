@@ -31,7 +31,7 @@ public:
     virtual void Release();
 
 protected:
-    /// Calls back, then goes back to the pool.
+    /// Calls back, then goes back to the pool, also when the callback fails.
     virtual void OnFinished();
 
 private:

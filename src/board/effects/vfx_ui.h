@@ -31,7 +31,7 @@ public:
 class VfxUIScorePlus : public VfxUIBase {
 public:
     std::vector<Ref<LabelWidget>> lblAmount;
-    /// A format with a {0}, or the key of one; empty for the bare number.
+    /// A format with a {0}, shown as it stands; empty for the bare number.
     std::string format;
 
     using VfxUIBase::Init;

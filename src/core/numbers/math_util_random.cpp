@@ -65,7 +65,8 @@ bool RandomBool() {
 }
 
 bool RandomBool(float prob) {
-    return prob > 0 && Generator().DoubleValue() <= prob;
+    if (prob <= 0) return false;
+    return Generator().DoubleValue() <= prob;
 }
 
 int RandomPN() {

@@ -42,13 +42,16 @@ SceneObject& ObjectPool::Spawn(const Template& source, SceneObject* parent, Vec3
         copy.SetParent(parent);
         copy.transform().SetLocalPosition(position);
         copy.transform().SetLocalRotation(rotation);
-        if (self.FindPool(source)) self.Spawned().emplace_back(copy);
     };
-    SceneObject* ready = self.TakeReady(source).get();
-    if (ready == nullptr) return source.Instantiate(nullptr, place);
-    place(*ready);
-    ready->SetActive(true);
-    return *ready;
+    SceneObject* copy = self.TakeReady(source).get();
+    if (copy == nullptr) {
+        copy = &source.Instantiate(nullptr, place);
+    } else {
+        place(*copy);
+        copy->SetActive(true);
+    }
+    if (self.FindPool(source)) self.Spawned().emplace_back(*copy);
+    return *copy;
 }
 
 SceneObject& ObjectPool::Spawn(const Template& source, SceneObject* parent, Vec3 position,
@@ -76,7 +79,9 @@ void ObjectPool::Recycle(SceneObject& copy) {
 }
 
 void ObjectPool::RecycleAll(const Template& source) {
-    RecycleEach(GetSpawned(source, std::move(recycleTempList_)));
+    Copies copies = std::move(recycleTempList_);
+    GetSpawned(source, copies);
+    RecycleEach(std::move(copies));
 }
 
 void ObjectPool::RecycleAll() {
@@ -116,7 +121,17 @@ int ObjectPool::CountAllSpawned() {
     return static_cast<int>(instance().Spawned().size());
 }
 
-ObjectPool::Copies ObjectPool::GetPooled(const Template& source, Copies list, bool appendList) {
+ObjectPool::Copies ObjectPool::GetPooled(const Template& source) {
+    Copies list;
+    return GetPooled(source, list);
+}
+
+ObjectPool::Copies ObjectPool::GetSpawned(const Template& source) {
+    Copies list;
+    return GetSpawned(source, list);
+}
+
+ObjectPool::Copies& ObjectPool::GetPooled(const Template& source, Copies& list, bool appendList) {
     if (!appendList) list.clear();
     if (const Pool* pool = instance().FindPool(source)) {
         list.insert(list.end(), pool->ready.begin(), pool->ready.end());
@@ -124,7 +139,7 @@ ObjectPool::Copies ObjectPool::GetPooled(const Template& source, Copies list, bo
     return list;
 }
 
-ObjectPool::Copies ObjectPool::GetSpawned(const Template& source, Copies list, bool appendList) {
+ObjectPool::Copies& ObjectPool::GetSpawned(const Template& source, Copies& list, bool appendList) {
     if (!appendList) list.clear();
     for (const Ref<SceneObject>& copy : instance().Spawned()) {
         if (copy->source() == source) list.push_back(copy);
@@ -134,8 +149,10 @@ ObjectPool::Copies ObjectPool::GetSpawned(const Template& source, Copies list, b
 
 void ObjectPool::ClearPool(const Template& source, bool unloadTemplate) {
     RecycleAll(source);
+    ObjectPool& self = instance();
+    if (!self.FindPool(source)) return;
     const Copies copies = GetPooled(source);
-    std::erase_if(instance().pools_, [&](const Pool& pool) { return pool.source == source; });
+    std::erase_if(self.pools_, [&](const Pool& pool) { return pool.source == source; });
     for (const Ref<SceneObject>& copy : copies) {
         if (copy) unloadTemplate ? copy->DestroyNow() : copy->Destroy();
     }

@@ -30,7 +30,8 @@ public:
     static void CreateStartupPools();
 
     /// The copy that has waited longest, or a new one, placed in the parent's space. A template
-    /// without a pool gives a copy that is never pooled.
+    /// without a pool gives a copy that is never pooled. The copy counts as spawned once its hooks
+    /// have run.
     static SceneObject& Spawn(const Template& source, SceneObject* parent = nullptr,
                               Vec3 position = Vec3(0), Quat rotation = Quat());
     static SceneObject& Spawn(const Template& source, SceneObject* parent, Vec3 position,
@@ -50,14 +51,16 @@ public:
     static int CountSpawned(const Template& source);
     static int CountAllSpawned();
 
-    /// The template's inactive copies in the order of their reuse, or its live ones, in `list`
-    /// after what it held when `appendList` is set.
-    static Copies GetPooled(const Template& source, Copies list = {}, bool appendList = false);
-    static Copies GetSpawned(const Template& source, Copies list = {}, bool appendList = false);
+    /// The template's inactive copies in the order of their reuse, or its live ones.
+    static Copies GetPooled(const Template& source);
+    static Copies GetSpawned(const Template& source);
+    /// The same, filled into `list`, after what it held when `appendList` is set.
+    static Copies& GetPooled(const Template& source, Copies& list, bool appendList = false);
+    static Copies& GetSpawned(const Template& source, Copies& list, bool appendList = false);
 
     /// Recycles the template's live copies, then destroys its pool with all of them: at once when
     /// `unloadTemplate` is set, and then lets go of the resources that nothing holds any more;
-    /// else at the end of the frame.
+    /// else at the end of the frame. Without a pool there is nothing to let go of.
     static void ClearPool(const Template& source, bool unloadTemplate = false);
 
     /// Destroys every inactive copy and forgets every pool. Live copies stay.

@@ -1,5 +1,6 @@
 #include "engine/base/random.h"
 
+#include <cmath>
 #include <initializer_list>
 
 #include "engine/engine.h"
@@ -54,6 +55,12 @@ int Random::Range(int min, int max) {
 
 float Random::Range(float min, float max) {
     return min + (max - min) * Value();
+}
+
+float Random::RangeInclusive(float min, float max) {
+    // The 24 bits of a draw spread over [0, 1] with both ends, and lerp keeps the ends exact.
+    constexpr float TOP = 0xFFFFFF;
+    return std::lerp(min, max, static_cast<float>(Next64() >> 40) / TOP);
 }
 
 float Random::Value() {

@@ -24,6 +24,8 @@ public:
     /// From `min` up to but not including `max`; `min` when that range is empty.
     int Range(int min, int max);
     float Range(float min, float max);
+    /// From `min` to `max`, both included.
+    float RangeInclusive(float min, float max);
 
     /// In [0, 1).
     float Value();

@@ -71,6 +71,8 @@ Vec3 ColorUtil::RGBToHSL(Color color) {
 }
 
 Color ColorUtil::HSLToRGB(float h, float s, float l) {
+    // A grey has no hue, so whatever stands in its place plays no part.
+    if (s == 0) return {l, l, l, 1};
     const float high = l < 0.5f ? l * (1 + s) : l + s - l * s;
     const float low = 2 * l - high;
     const float turn = h / 360;

@@ -20,6 +20,12 @@ Matrix3x3 FromColumns(const glm::mat3& m) {
 
 }  // namespace
 
+Matrix3x3 Matrix3x3::CreateRotation(float rotation) {
+    const float cosine = std::cos(glm::radians(rotation));
+    const float sine = std::sin(glm::radians(rotation));
+    return {cosine, -sine, 0, sine, cosine, 0, 0, 0, 1};
+}
+
 Matrix3x3 Matrix3x3::CreateTRS(Vec2 translation, float rotation, Vec2 scale) {
     const float cosine = std::cos(glm::radians(rotation));
     const float sine = std::sin(glm::radians(rotation));

@@ -14,11 +14,15 @@ struct Matrix3x3 {
     float m20 = 0, m21 = 0, m22 = 0;
 
     static constexpr Matrix3x3 identity() { return {1, 0, 0, 0, 1, 0, 0, 0, 1}; }
-    static Matrix3x3 CreateTranslation(Vec2 translation) {
-        return CreateTRS(translation, 0, {1, 1});
+    // Each factory writes only its own elements, so that an infinite argument leaves the others
+    // at an exact 0.
+    static constexpr Matrix3x3 CreateTranslation(Vec2 translation) {
+        return {1, 0, translation.x, 0, 1, translation.y, 0, 0, 1};
     }
-    static Matrix3x3 CreateRotation(float rotation) { return CreateTRS({0, 0}, rotation, {1, 1}); }
-    static Matrix3x3 CreateScale(Vec2 scale) { return CreateTRS({0, 0}, 0, scale); }
+    static Matrix3x3 CreateRotation(float rotation);
+    static constexpr Matrix3x3 CreateScale(Vec2 scale) {
+        return {scale.x, 0, 0, 0, scale.y, 0, 0, 0, 1};
+    }
 
     /// Scales, then rotates, then translates.
     static Matrix3x3 CreateTRS(Vec2 translation, float rotation, Vec2 scale);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <type_traits>
+
 #include "engine/base/random.h"
 
 namespace Tarvo {
@@ -26,7 +28,13 @@ struct RandomSpan {
     Number min{};
     Number max{};
 
-    Number Get() const { return Random::Global().Range(min, max); }
+    Number Get() const {
+        if constexpr (std::is_floating_point_v<Number>) {
+            return Random::Global().RangeInclusive(min, max);
+        } else {
+            return Random::Global().Range(min, max);
+        }
+    }
     operator Number() const { return Get(); }
 };
 

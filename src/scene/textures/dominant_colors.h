@@ -39,7 +39,8 @@ std::optional<std::vector<std::string>> GetHexColorsFromImage(const TexturePtr& 
                                                               float minimiumColorPercentage);
 
 /// Adds each entry to every earlier one that is similar, and keeps it when there is none. With
-/// `replaceSimilarColors` the more saturated colour stands for both.
+/// `replaceSimilarColors` the more saturated colour stands for both. The counts given stay as
+/// they are.
 std::vector<ColorAmount> UniteSimilarColors(const std::vector<ColorAmount>& colorAmounts,
                                             int tolerance = 30, bool replaceSimilarColors = false);
 
@@ -52,7 +53,7 @@ double GetColorSaturation(Pixel color);
 std::string ColorToHex(Pixel color);
 
 /// Clears the region of colours similar to `compareColor` that holds the pixel or its left
-/// neighbour.
+/// neighbour. A start outside the picture clears nothing.
 Texture& FloodFill(Texture& texture, Pixel compareColor, int x, int y, float tolerance);
 
 inline Texture& RemoveBorder(Texture& texture, Pixel compareColor, float tolerance) {

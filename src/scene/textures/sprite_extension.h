@@ -25,7 +25,8 @@ enum class Pivot3x3 {
 };
 
 /// Measures of sprites and their renderers. What needs the renderer's sprite throws
-/// `std::logic_error` when it has none.
+/// `std::logic_error` when it has none. A renderer's own pivot, where it has one, is the pivot that
+/// it draws with, and so the one that counts.
 namespace SpriteExtension {
 
 /// Goes by whole pixels; a pivot at none of the nine points counts as the centre.

@@ -35,6 +35,10 @@ void DrawLine(Image& image, Vec2 start, Vec2 end, Color color, bool transformToL
     DrawLine(image, int(start.x), int(start.y), int(end.x), int(end.y), color, transformToLeftTopY);
 }
 
+void DrawLine(Image& image, Vec3 start, Vec3 end, Color color, bool transformToLeftTopY) {
+    DrawLine(image, Vec2(start), Vec2(end), color, transformToLeftTopY);
+}
+
 void StraightLine(Image& image, int x0, int y0, int x1, int y1, Color color,
                   bool transformToLeftTopY) {
     const Vec2i step(x0 != x1, y0 != y1);

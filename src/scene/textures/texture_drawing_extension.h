@@ -32,6 +32,8 @@ void DrawPixel(Image& image, int x, int y, int width, int height, Color color,
 void DrawLine(Image& image, int x0, int y0, int x1, int y1, Color color,
               bool transformToLeftTopY = true);
 void DrawLine(Image& image, Vec2 start, Vec2 end, Color color, bool transformToLeftTopY = true);
+/// Leaves z out.
+void DrawLine(Image& image, Vec3 start, Vec3 end, Color color, bool transformToLeftTopY = true);
 
 /// A run along a row or a column, with both its ends.
 void StraightLine(Image& image, int x0, int y0, int x1, int y1, Color color,

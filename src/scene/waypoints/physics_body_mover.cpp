@@ -25,6 +25,7 @@ void PhysicsBodyMover::StopRunning() {
 }
 
 void PhysicsBodyMover::SetRotationAngle(float angle) {
+    // Always the shorter way round, so that an offset of half a turn or more still settles.
     const float off = std::remainder(angle - transform().localEulerAngles().z, 360.0F);
     body().angularVelocity = std::abs(off) < ANGLE_TOLERANCE ? 0 : off * rotationSpeed;
 }

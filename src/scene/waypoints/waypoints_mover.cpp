@@ -47,7 +47,7 @@ void WaypointsMover::Run() {
     targetIndex_ = path->GetIndex(startWaypoint);
     StartRunning();
     transform().SetPosition(path->CapturePosition(*this, targetIndex_));
-    if (OnWaypointReached()) UpdateMovement();
+    if (OnWaypointReached()) SetOutOnLeg();
 }
 
 void WaypointsMover::Pause() {
@@ -118,7 +118,14 @@ void WaypointsMover::OnDelayOver() {
     // The waypoints may have gone while the mover waited; it then stays where it is.
     if (!path || path->waypoints.empty()) return;
     StartRunning();
-    if (StartNextLeg()) UpdateMovement();
+    if (StartNextLeg()) SetOutOnLeg();
+}
+
+void WaypointsMover::SetOutOnLeg() {
+    // A step that reaches the end of a run may have let a listener destroy the mover.
+    const Ref<WaypointsMover> self(this);
+    UpdateMovement();
+    if (self) InitializeStartDirection();
 }
 
 bool WaypointsMover::StartNextLeg() {
@@ -138,7 +145,6 @@ bool WaypointsMover::StartNextLeg() {
         traveled_ = 0;
         return OnWaypointReached();
     }
-    InitializeStartDirection();
     return true;
 }
 

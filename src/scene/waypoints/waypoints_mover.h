@@ -80,6 +80,8 @@ private:
     bool OnWaypointReached();
     bool StartNextLeg();
     void OnDelayOver();
+    /// Takes the first step along the leg that a run or a wait has just begun.
+    void SetOutOnLeg();
 
     /// Ends a `Once` run, turns at the ends, and aims at the next waypoint. False when a listener
     /// of the run's end has destroyed the mover or sent it on another run.
@@ -88,7 +90,7 @@ private:
     bool IsAtLastWaypoint() const;
     void MoveTargetIndexToNext();
 
-    /// Faces the first part before the first step along it.
+    /// Faces the first part, whose direction stands until the next step along it.
     void InitializeStartDirection();
     void AlignToDirection();
     void UpdateFlips();
