@@ -12,6 +12,7 @@
 #include "platform/system/host_error.h"
 #include "support/engine_test.h"
 #include "support/full_disk.h"
+#include "support/kill_at_write.h"
 #include "support/random_bytes.h"
 #include "support/run_sql.h"
 
@@ -395,6 +396,56 @@ TEST_F(DamagedStoreTest, DamageLosesNothingThatAQuitSaved) {
         EXPECT_EQ(store.GetInt("fresh"), 1);
         EXPECT_EQ(CountNewer(store), damage.newer);
     }
+}
+
+TEST_F(DamagedStoreTest, NoKillDuringAMendOrARebuildLosesWhatTheFilesHeld) {
+    struct Start {
+        const char* name;
+        std::function<void()> damage;
+        /// How many pairs keep their newer values.
+        int newer;
+    };
+    const std::vector<Start> starts = {
+        {"a rebuild of a missing store",
+         [&] {
+             for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file.string() + suffix);
+         },
+         0},
+        {"a mend of a store newer than its copy",
+         [&] {
+             // The header's count of free pages, which the integrity check compares.
+             std::string bytes = *ReadFile(file);
+             bytes[39] = 9;
+             std::ofstream(file, std::ios::trunc) << bytes;
+         },
+         PAIRS},
+    };
+    const fs::path saved = folder.path().string() + ".saved";
+    for (const Start& start : starts) {
+        SCOPED_TRACE(start.name);
+        fs::remove_all(folder.path());
+        fs::create_directories(folder.path());
+        SaveThenCrash();
+        start.damage();
+        fs::remove_all(saved);
+        fs::copy(folder.path(), saved);
+        int kills = 0;
+        for (bool killed = true; killed; ++kills) {
+            fs::remove_all(folder.path());
+            fs::copy(saved, folder.path());
+            killed = KillAtWrite(
+                [this] {
+                    auto store = Open();
+                    store.Commit();
+                },
+                kills + 1);
+            const auto store = Open();
+            ASSERT_EQ(CountNewer(store), start.newer) << "after a kill at change " << kills + 1;
+        }
+        EXPECT_GT(kills, 20);
+        RecordProperty(start.name, kills);
+    }
+    fs::remove_all(saved);
 }
 
 TEST_F(DamagedStoreTest, WithoutACopyWhatCanBeReadIsKept) {
