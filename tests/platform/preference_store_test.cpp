@@ -5,6 +5,8 @@
 
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/base/files.h"
 #include "platform/files/data_folder.h"
@@ -189,34 +191,39 @@ TEST_F(PreferenceStoreTest, TheJournalStaysWithinAFewTimesTheStore) {
 }
 
 TEST_F(PreferenceStoreTest, NoFileUnderTheStoresNamesCanHoldUpTheStart) {
+    enum class Kind { Pipe, Folder, LinkLoop };
     struct Odd {
         const char* name;
-        bool folder;
+        Kind kind;
         /// Whether `prefs.db` is missing, which makes the copy be read.
         bool missing;
         /// What the start says, or what the game says where it starts.
         const char* says;
         bool starts;
     };
+    constexpr const char* LOOP = "cannot be looked at: Too many levels of symbolic links";
+    using enum Kind;
     const std::vector<Odd> odds = {
-        {"prefs.db", false, false, "prefs.db is a named pipe, where a file belongs", false},
-        {"prefs.db", true, false, "prefs.db is a folder, where a file belongs", false},
-        {"prefs.db-wal", false, false, "prefs.db-wal is a named pipe", false},
-        {"prefs.db-shm", false, false, "prefs.db-shm is a named pipe", false},
-        {"prefs.db-journal", false, false, "prefs.db-journal is a named pipe", false},
-        {"prefs.db.backup", false, true, "prefs.db.backup is a named pipe", false},
-        {"prefs.db.backup", true, true, "prefs.db.backup is a folder", false},
+        {"prefs.db", Pipe, false, "prefs.db is a named pipe, where a file belongs", false},
+        {"prefs.db", Folder, false, "prefs.db is a folder, where a file belongs", false},
+        {"prefs.db", LinkLoop, false, LOOP, false},
+        {"prefs.db-wal", Pipe, false, "prefs.db-wal is a named pipe", false},
+        {"prefs.db-shm", Pipe, false, "prefs.db-shm is a named pipe", false},
+        {"prefs.db-journal", Pipe, false, "prefs.db-journal is a named pipe", false},
+        {"prefs.db.backup", Pipe, true, "prefs.db.backup is a named pipe", false},
+        {"prefs.db.backup", Folder, true, "prefs.db.backup is a folder", false},
+        {"prefs.db.backup", LinkLoop, true, LOOP, false},
         // A copy is never written in place, so a journal beside it is not its own.
-        {"prefs.db.backup-journal", false, true, "damaged (the file is missing)", true},
-        {"prefs.db.backup", false, false, "prefs.db.backup is a named pipe", true},
-        {"prefs.db.backup", true, false, "prefs.db.backup is a folder", true},
-        {"prefs.db.backup.new", false, false, "prefs.db.backup.new is a named pipe", true},
-        {"prefs.db.backup.new-journal", false, false, "prefs.db.backup.new-journal is a named pipe",
+        {"prefs.db.backup-journal", Pipe, true, "damaged (the file is missing)", true},
+        {"prefs.db.backup", Pipe, false, "prefs.db.backup is a named pipe", true},
+        {"prefs.db.backup", Folder, false, "prefs.db.backup is a folder", true},
+        {"prefs.db.backup", LinkLoop, false, LOOP, true},
+        {"prefs.db.backup.new", Pipe, false, "prefs.db.backup.new is a named pipe", true},
+        {"prefs.db.backup.new-journal", Pipe, false, "prefs.db.backup.new-journal is a named pipe",
          true},
     };
     for (const Odd& odd : odds) {
-        SCOPED_TRACE(fmt::format("{} as a {}, prefs.db {}", odd.name,
-                                 odd.folder ? "folder" : "pipe",
+        SCOPED_TRACE(fmt::format("{} as a {}, prefs.db {}", odd.name, int(odd.kind),
                                  odd.missing ? "missing" : "there"));
         fs::remove_all(folder.path());
         fs::create_directories(folder.path());
@@ -224,11 +231,12 @@ TEST_F(PreferenceStoreTest, NoFileUnderTheStoresNamesCanHoldUpTheStart) {
         if (odd.missing) fs::remove(file);
         const fs::path path = folder.path() / odd.name;
         fs::remove(path);
-        if (odd.folder) {
-            fs::create_directories(path / "inside");
-        } else {
-            ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+        switch (odd.kind) {
+            case Pipe: ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); break;
+            case Folder: fs::create_directories(path / "inside"); break;
+            case LinkLoop: fs::create_symlink(path.filename(), path); break;
         }
+        const fs::file_type kind = fs::symlink_status(path).type();
         LogRecorder log;
         if (!odd.starts) {
             EXPECT_THAT([this] { Open(); }, ThrowsMessage<HostError>(HasSubstr(odd.says)));
@@ -239,12 +247,67 @@ TEST_F(PreferenceStoreTest, NoFileUnderTheStoresNamesCanHoldUpTheStart) {
             EXPECT_TRUE(store.Commit());
             EXPECT_THAT(log.TakeWarnings(), testing::ElementsAre(HasSubstr(odd.says)));
         }
-        EXPECT_EQ(fs::status(path).type(),
-                  odd.folder ? fs::file_type::directory : fs::file_type::fifo);
+        EXPECT_EQ(fs::symlink_status(path).type(), kind);
         fs::remove_all(path);
         if (!odd.missing || odd.starts) {
             EXPECT_EQ(Open().GetInt("coins"), odd.starts ? 1616 : 1540);
         }
+    }
+}
+
+TEST_F(PreferenceStoreTest, TheCopyIsReadWhateverJournalOrLinkStandsBesideIt) {
+    const fs::path copy = folder.path() / "prefs.db.backup";
+    const auto anotherStoresJournal = [&] {
+        // A transaction too large for memory writes a journal, which a crash leaves behind.
+        const fs::path other = folder.path() / "other.db";
+        RunSql(other, "CREATE TABLE t (x); INSERT INTO t VALUES (zeroblob(100000));");
+        const pid_t child = fork();
+        if (child == 0) {
+            sqlite3* database = nullptr;
+            sqlite3_open(other.c_str(), &database);
+            sqlite3_exec(database,
+                         "PRAGMA cache_size = 1; BEGIN; UPDATE t SET x = zeroblob(200000);",
+                         nullptr, nullptr, nullptr);
+            _exit(0);
+        }
+        waitpid(child, nullptr, 0);
+        ASSERT_GT(fs::file_size(other.string() + "-journal"), 0);
+        fs::rename(other.string() + "-journal", copy.string() + "-journal");
+    };
+    struct Beside {
+        const char* name;
+        std::function<void()> make;
+        /// Whether `prefs.db` is emptied, which makes the copy be read.
+        bool emptied;
+    };
+    const std::vector<Beside> besides = {
+        {"another store's journal", anotherStoresJournal, false},
+        {"another store's journal, the store emptied", anotherStoresJournal, true},
+        {"the store hard-linked as its copy",
+         [&] {
+             fs::remove(copy);
+             fs::create_hard_link(file, copy);
+         },
+         false},
+    };
+    for (const Beside& beside : besides) {
+        SCOPED_TRACE(beside.name);
+        fs::remove_all(folder.path());
+        fs::create_directories(folder.path());
+        Open().SetInt("coins", 1540);
+        beside.make();
+        if (beside.emptied) std::ofstream(file, std::ios::trunc);
+        LogRecorder log;
+        {
+            auto store = Open();
+            EXPECT_EQ(store.GetInt("coins"), 1540);
+            store.SetInt("coins", 1616);
+        }
+        EXPECT_THAT(log.TakeWarnings(), testing::SizeIs(beside.emptied ? 1 : 0));
+        EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+        EXPECT_EQ(PreferenceFile::ReadCopy(copy), PreferenceMap({{"coins", 1616}}));
+        EXPECT_FALSE(fs::exists(copy.string() + "-journal"));
+        EXPECT_EQ(fs::hard_link_count(copy), 1);
     }
 }
 
@@ -448,6 +511,34 @@ TEST_F(DamagedStoreTest, NoKillDuringAMendOrARebuildLosesWhatTheFilesHeld) {
     fs::remove_all(saved);
 }
 
+TEST_F(DamagedStoreTest, AFullDiskReadsADamagedStoreAsAFreeOneDoes) {
+    const std::string damaged = SaveThenCrash().substr(0, 3 * PAGE);
+    std::ofstream(file, std::ios::trunc) << damaged;
+    LogRecorder log;
+    std::optional<SqlitePreferenceStore> store;
+    {
+        const FullDisk full;
+        store.emplace(folder.path());
+        EXPECT_EQ(CountNewer(*store), 48);
+        store->SetInt("fresh", 1);
+        EXPECT_FALSE(store->Commit());
+    }
+    EXPECT_FALSE(store->damagedFile());
+    EXPECT_EQ(ReadFile(file), damaged);
+    EXPECT_THAT(
+        log.TakeWarnings(),
+        testing::ElementsAre(HasSubstr("it is set aside once the mended store can be saved")));
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(HasSubstr("the disk is full")));
+
+    EXPECT_TRUE(store->Commit());
+    ASSERT_TRUE(store->damagedFile());
+    EXPECT_EQ(ReadFile(*store->damagedFile()), damaged);
+    store.reset();
+    const auto reopened = Open();
+    EXPECT_EQ(CountNewer(reopened), 48);
+    EXPECT_EQ(reopened.GetInt("fresh"), 1);
+}
+
 TEST_F(DamagedStoreTest, WithoutACopyWhatCanBeReadIsKept) {
     const std::string damaged = SaveThenCrash().substr(0, 3 * PAGE);
     fs::remove(folder.path() / "prefs.db.backup");
@@ -465,19 +556,30 @@ TEST_F(DamagedStoreTest, WithoutACopyWhatCanBeReadIsKept) {
                                         HasSubstr("the keys from \"_K048\" on could not be"))));
 }
 
-TEST_F(DamagedStoreTest, ADamagedCopyIsSetAsideToo) {
-    SaveThenCrash();
+TEST_F(DamagedStoreTest, ADamagedCopyIsSetAside) {
     const fs::path copy = folder.path() / "prefs.db.backup";
-    std::ofstream(copy, std::ios::trunc) << "not a database, but long enough to be taken for one";
-    std::ofstream(file, std::ios::trunc) << "";
-    LogRecorder log;
-    const auto store = Open();
-    EXPECT_FALSE(store.HasKey(Key(0)));
-    EXPECT_EQ(ReadFile(folder.path() / "prefs.db.backup.damaged"),
-              "not a database, but long enough to be taken for one");
-    EXPECT_THAT(log.TakeWarnings(),
-                testing::ElementsAre(HasSubstr("copy of the saved progress is damaged"),
-                                     HasSubstr("no good copy")));
+    constexpr const char* NOT_A_STORE = "not a database, but long enough to be taken for one";
+    for (const bool storeDamaged : {true, false}) {
+        SCOPED_TRACE(storeDamaged ? "the store damaged too" : "a sound store");
+        fs::remove_all(folder.path());
+        fs::create_directories(folder.path());
+        SaveThenCrash();
+        std::ofstream(copy, std::ios::trunc) << NOT_A_STORE;
+        if (storeDamaged) std::ofstream(file, std::ios::trunc) << "";
+        LogRecorder log;
+        const auto store = Open();
+        EXPECT_EQ(store.HasKey(Key(0)), !storeDamaged);
+        EXPECT_EQ(ReadFile(folder.path() / "prefs.db.backup.damaged"), NOT_A_STORE);
+        const auto damagedCopy =
+            HasSubstr(storeDamaged ? "copy of the saved progress is damaged too"
+                                   : "copy of the saved progress is damaged (");
+        if (storeDamaged) {
+            EXPECT_THAT(log.TakeWarnings(),
+                        testing::ElementsAre(damagedCopy, HasSubstr("no good copy")));
+        } else {
+            EXPECT_THAT(log.TakeWarnings(), testing::ElementsAre(damagedCopy));
+        }
+    }
 }
 
 TEST_F(DamagedStoreTest, AMissingFileIsTakenFromTheCopy) {

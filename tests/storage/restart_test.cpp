@@ -165,6 +165,26 @@ TEST_F(RestartTest, WhatTheStoreLostIsTakenFromACopyOfItsOwnInstall) {
     }
 }
 
+TEST_F(RestartTest, WhatTheGameDeletesStaysDeleted) {
+    const std::vector<std::pair<const char*, std::function<void()>>> deletions = {
+        {"a key", [] { EncryptedPrefs::DeleteKey("_COIN"); }},
+        {"everything", [] { EncryptedPrefs::DeleteAll(); }},
+    };
+    for (const auto& [name, remove] : deletions) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(folder.path());
+        Save(folder.path(), 1540, 27);
+        PlayHere([&] {
+            // The session's first commit has taken its copy already.
+            Host::current().preferences().Commit();
+            remove();
+        });
+        LogRecorder log;
+        EXPECT_EQ(Progress(folder.path()).first, 0);
+        EXPECT_THAT(log.TakeWarnings(), testing::IsEmpty());
+    }
+}
+
 TEST_F(RestartTest, TheProgressOfTwoInstallsIsEachKept) {
     namespace fs = std::filesystem;
     const fs::path copy = folder.path() / "prefs.db.backup";
