@@ -191,7 +191,7 @@ TEST_F(PreferenceStoreTest, TheJournalStaysWithinAFewTimesTheStore) {
 }
 
 TEST_F(PreferenceStoreTest, NoFileUnderTheStoresNamesCanHoldUpTheStart) {
-    enum class Kind { Pipe, Folder, LinkLoop };
+    enum class Kind { Pipe, Folder, LinkLoop, LinkToNothing };
     struct Odd {
         const char* name;
         Kind kind;
@@ -207,6 +207,8 @@ TEST_F(PreferenceStoreTest, NoFileUnderTheStoresNamesCanHoldUpTheStart) {
         {"prefs.db", Pipe, false, "prefs.db is a named pipe, where a file belongs", false},
         {"prefs.db", Folder, false, "prefs.db is a folder, where a file belongs", false},
         {"prefs.db", LinkLoop, false, LOOP, false},
+        {"prefs.db", LinkToNothing, false, "prefs.db is a link to nowhere, which is not there",
+         false},
         {"prefs.db-wal", Pipe, false, "prefs.db-wal is a named pipe", false},
         {"prefs.db-shm", Pipe, false, "prefs.db-shm is a named pipe", false},
         {"prefs.db-journal", Pipe, false, "prefs.db-journal is a named pipe", false},
@@ -218,6 +220,7 @@ TEST_F(PreferenceStoreTest, NoFileUnderTheStoresNamesCanHoldUpTheStart) {
         {"prefs.db.backup", Pipe, false, "prefs.db.backup is a named pipe", true},
         {"prefs.db.backup", Folder, false, "prefs.db.backup is a folder", true},
         {"prefs.db.backup", LinkLoop, false, LOOP, true},
+        {"prefs.db.backup", LinkToNothing, false, "a link to nowhere, which is not there", true},
         {"prefs.db.backup.new", Pipe, false, "prefs.db.backup.new is a named pipe", true},
         {"prefs.db.backup.new-journal", Pipe, false, "prefs.db.backup.new-journal is a named pipe",
          true},
@@ -235,6 +238,7 @@ TEST_F(PreferenceStoreTest, NoFileUnderTheStoresNamesCanHoldUpTheStart) {
             case Pipe: ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); break;
             case Folder: fs::create_directories(path / "inside"); break;
             case LinkLoop: fs::create_symlink(path.filename(), path); break;
+            case LinkToNothing: fs::create_symlink("nowhere", path); break;
         }
         const fs::file_type kind = fs::symlink_status(path).type();
         LogRecorder log;

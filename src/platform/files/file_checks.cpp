@@ -33,6 +33,10 @@ bool IsPlainFile(const fs::path& path) {
 std::optional<std::string> InTheWay(const fs::path& path) {
     std::error_code error;
     const fs::file_type type = fs::status(path, error).type();
+    if (type == fs::file_type::not_found && IsThere(path)) {
+        return fmt::format("{} is a link to {}, which is not there; move it away", path.string(),
+                           fs::read_symlink(path, error).string());
+    }
     if (type == fs::file_type::not_found || type == fs::file_type::regular) return std::nullopt;
     if (error) return fmt::format("{} cannot be looked at: {}", path.string(), error.message());
     return fmt::format("{} is {}, where a file belongs; move it away", path.string(), KindOf(type));
