@@ -98,7 +98,8 @@ void Lend(const PreferenceSeal& seal, const PreferenceMap& copy, const std::stri
     auto pairs = Pairs(seal, values);
     pairs.merge(Pairs(seal, copy));
     for (const auto& [key, pair] : pairs) {
-        if (pair.HoldsIn(seal, values, identity) || pair.IsAlikeIn(values, copy)) continue;
+        // A pair as the copy has it gains nothing from it, and is not judged, which saves digests.
+        if (pair.IsAlikeIn(values, copy) || pair.HoldsIn(seal, values, identity)) continue;
         if (!pair.HoldsIn(seal, copy, identity)) continue;
         pair.CopyInto(values, copy);
         settled.restored.push_back(key);

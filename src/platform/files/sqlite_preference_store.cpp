@@ -141,7 +141,7 @@ void SqlitePreferenceStore::Mend(std::string_view damage) {
     const bool written = Write();
 
     std::string kept;
-    if (found && written) kept = "; it is kept as " + damagedFile_->string();
+    if (found && written && damagedFile_) kept = "; it is kept as " + damagedFile_->string();
     if (found && !written) kept = "; it is set aside once the mended store can be saved";
     Log::Warning("The saved progress is damaged ({}){}. {}", damage, kept,
                  Account(salvage, copyValues_.has_value(), values_.size(), settled.unreadFromCopy));
