@@ -4,6 +4,7 @@
 #include <thread>
 
 #include <SDL.h>
+#include <sys/wait.h>
 
 #include "engine/base/files.h"
 #include "engine/base/installation_error.h"
@@ -145,6 +146,28 @@ TEST_F(DesktopTest, ALinkIsHandedToTheOpenerAndItsFailureIsTold) {
     install(0);
     EXPECT_THAT(reasons("mailto:chef@example.org"), testing::IsEmpty());
     EXPECT_EQ(ReadFile(handed), "mailto:chef@example.org\n");
+    setenv("PATH", path.c_str(), 1);
+}
+
+TEST_F(DesktopTest, ANoticeGivenAsTheGameEndsStillGoesOut) {
+    const TempFolder bin;
+    const auto shower = bin.path() / "notify-send";
+    const auto handed = bin.path() / "handed";
+    WriteFileWhole(shower, fmt::format("#!/bin/sh\nsleep 0.2\necho \"$@\" >{}\n", handed.string()));
+    permissions(shower, std::filesystem::perms::owner_all);
+    const std::string path = Environment::Variable("PATH");
+    setenv("PATH", (bin.path().string() + ":" + path).c_str(), 1);
+
+    const pid_t game = fork();
+    if (game == 0) {
+        host->device().ScheduleNotification(Device::NOTIFICATION_MANAGER,
+                                            {.id = -1, .title = "Saved", .message = "Not quite"});
+        host->device().ShowDueNotifications();
+        _exit(0);
+    }
+    waitpid(game, nullptr, 0);
+    for (int poll = 0; poll < 500 && !exists(handed); ++poll) std::this_thread::sleep_for(10ms);
+    EXPECT_THAT(ReadFile(handed), testing::Optional(EndsWith("-- Saved Not quite\n")));
     setenv("PATH", path.c_str(), 1);
 }
 
