@@ -1,13 +1,12 @@
 #include "platform/files/data_folder.h"
 
-#include <fstream>
-
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 
+#include "engine/base/files.h"
 #include "platform/files/temp_folder.h"
 #include "platform/system/host_error.h"
 #include "support/engine_test.h"
@@ -64,20 +63,30 @@ private:
     bool isMounted_ = false;
 };
 
+/// Claims the folder at `path`, which the test expects to throw.
+void Claim(const fs::path& path) {
+    const DataFolder claimed(path);
+}
+
 TEST(DataFolderTest, AFolderThatCannotBeMadeSaysWhyAndWhatToDo) {
     const TempFolder folder;
-    fs::create_directory_symlink(folder.path() / "unplugged drive", folder.path() / "link");
-    std::ofstream(folder.path() / "file");
-    for (const auto& [path, reason] :
-         {std::pair{folder.path() / "link", "link to " +
-                                                (folder.path() / "unplugged drive").string() +
-                                                ", which is not there. Plug in the drive"},
-          std::pair{folder.path() / "link/kitchen", std::string("Plug in the drive")},
-          std::pair{folder.path() / "file/kitchen",
-                    (folder.path() / "file").string() + " is a file, where a folder belongs"}}) {
-        EXPECT_THAT([&] { DataFolder{path}; },
-                    ThrowsMessage<HostError>(AllOf(HasSubstr(reason), HasSubstr("--data-dir"))))
-            << path;
+    const fs::path drive = folder.path() / "unplugged drive";
+    fs::create_directory_symlink(drive, folder.path() / "link");
+    WriteFileWhole(folder.path() / "file", "");
+    struct Case {
+        fs::path path;
+        std::string reason;
+    };
+    for (const Case& each :
+         {Case{folder.path() / "link",
+               "link to " + drive.string() + ", which is not there. Plug in"},
+          Case{folder.path() / "link/kitchen", "Plug in the drive"},
+          Case{folder.path() / "file/kitchen",
+               (folder.path() / "file").string() + " is a file, where a folder belongs"}}) {
+        EXPECT_THAT(
+            [&] { Claim(each.path); },
+            ThrowsMessage<HostError>(AllOf(HasSubstr(each.reason), HasSubstr("--data-dir"))))
+            << each.path;
     }
 }
 
@@ -91,10 +100,11 @@ TEST(DataFolderTest, AFolderThatCannotBeWrittenIsRefusedBeforeTheStoreOpens) {
         const Unwritable unwritable(folder.path(), way);
         if (!unwritable.works()) continue;
         ++tried;
-        EXPECT_THAT([&] { DataFolder{folder.path()}; },
+        const fs::path& path = folder.path();
+        EXPECT_THAT([&] { Claim(path); },
                     ThrowsMessage<HostError>(AllOf(HasSubstr(reason), HasSubstr("--data-dir"))))
             << int(way);
-        EXPECT_TRUE(fs::is_empty(folder.path()));
+        EXPECT_TRUE(fs::is_empty(path));
     }
     if (tried == 0) GTEST_SKIP() << "this machine lets every folder be written";
 }

@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <cctype>
 #include <csignal>
-#include <ranges>
+#include <sstream>
 #include <thread>
 #include <utility>
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fmt/format.h>
-#include <fmt/ranges.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -113,28 +112,22 @@ Window::Window(const std::filesystem::path& iconFile) : window_(Open(), SDL_Dest
 }
 
 std::string StartFailureText(std::string_view reason) {
-    std::vector<std::string> lines;
-    std::string line;
-    const auto end = [&lines, &line] {
-        if (!line.empty()) lines.push_back(std::exchange(line, {}));
-    };
-    for (std::string_view word :
-         std::views::split(reason, ' ') | std::views::transform([](auto part) {
-             return std::string_view(part.begin(), part.end());
-         })) {
-        if (word.empty()) continue;
-        if (!line.empty() && CharacterCount(line) + 1 + CharacterCount(word) > BOX_LINE_LENGTH)
-            end();
-        while (line.empty() && CharacterCount(word) > BOX_LINE_LENGTH) {
-            const std::size_t cut = CutPoint(word);
-            lines.emplace_back(word.substr(0, cut));
-            word.remove_prefix(cut);
+    std::string text;
+    std::size_t lineLength = 0;
+    std::istringstream words{std::string(reason)};
+    for (std::string word; words >> word;) {
+        std::string_view rest = word;
+        const bool fits = lineLength + 1 + CharacterCount(rest) <= BOX_LINE_LENGTH;
+        if (lineLength > 0) text += fits ? ' ' : '\n';
+        lineLength = fits && lineLength > 0 ? lineLength + 1 : 0;
+        while (CharacterCount(rest) > BOX_LINE_LENGTH) {
+            const std::size_t cut = CutPoint(rest);
+            text.append(rest.substr(0, cut)).append("\n");
+            rest.remove_prefix(cut);
         }
-        if (!line.empty()) line += ' ';
-        line += word;
+        text += rest;
+        lineLength += CharacterCount(rest);
     }
-    end();
-    std::string text = fmt::format("{}", fmt::join(lines, "\n"));
     if (!text.empty()) text[0] = char(std::toupper(static_cast<unsigned char>(text[0])));
     return text;
 }
