@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "core/device/process_util.h"
 #include "core/resources/primitives.h"
 #include "core/resources/streaming_asset_util.h"
@@ -142,6 +144,30 @@ TEST_F(StreamingAssetTest, NoPathLeavesTheDataFolder) {
     EXPECT_EQ(ReadFile(victim), "private");
     // Each read tried to leave its empty copy, and each write failed.
     EXPECT_THAT(failures, SizeIs(4));
+}
+
+TEST_F(StreamingAssetTest, OnlyPlainFilesAreWrittenOrReplaced) {
+    struct Case {
+        std::string inTheWay;
+        fs::file_type type;
+        std::string kind;
+    };
+    for (const Case& each : {Case{"file", fs::file_type::fifo, "a named pipe"},
+                             Case{"file.part", fs::file_type::fifo, "a named pipe"},
+                             Case{"file", fs::file_type::directory, "a folder"}}) {
+        SCOPED_TRACE(each.inTheWay);
+        const fs::path path = dataFolder.path() / each.inTheWay;
+        if (each.type == fs::file_type::fifo) {
+            ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+        } else {
+            fs::create_directory(path);
+        }
+        EXPECT_EQ(WriteText("file", "new"), std::nullopt);
+        EXPECT_THAT(failures, ElementsAre(HasSubstr(each.kind)));
+        EXPECT_EQ(fs::status(path).type(), each.type);
+        fs::remove(path);
+        failures.clear();
+    }
 }
 
 TEST_F(StreamingAssetTest, RemovingFilesSparesSubFolders) {

@@ -9,6 +9,7 @@
 #include "sample_scene.h"
 #include "storage/game/game_data.h"
 #include "support/engine_test.h"
+#include "support/full_disk.h"
 
 namespace Tarvo {
 namespace {
@@ -113,6 +114,28 @@ TEST_F(DriverTest, ABadCommandIsAnsweredAndChangesNothing) {
         EXPECT_THAT(Execute(driver, line), StartsWith(R"({"ok":false,"error":")")) << line;
     }
     EXPECT_EQ(Execute(driver, "state"), before);
+}
+
+TEST(DriverErrorsTest, CountTheStoreFailingToSaveAsItOpens) {
+    LogRecorder log;
+    const TempFolder folder;
+    {
+        SqlitePreferenceStore store(folder.path());
+        store.SetInt("coins", 1540);
+        ASSERT_TRUE(store.Commit());
+    }
+    HeadlessOptions options;
+    options.dataFolder = folder.path();
+    const FullDisk full;
+    {
+        Driver driver(options, StartSampleScene);
+        const std::vector<std::string> errors = log.TakeErrors();
+        ASSERT_THAT(errors, Contains(testing::HasSubstr("Cannot save")));
+        const JsonValue state = Json::DeserializeStrictly(Execute(driver, "state"));
+        EXPECT_EQ(*state.As<JsonMap>()->Find("errors"), JsonValue(errors.size()));
+    }
+    // Nor can the quit save.
+    log.TakeErrors();
 }
 
 }  // namespace

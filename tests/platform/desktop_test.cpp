@@ -1,10 +1,13 @@
 #include <csignal>
 #include <cstdlib>
+#include <sstream>
 #include <thread>
 
 #include <SDL.h>
+#include <sys/wait.h>
 
 #include "engine/base/files.h"
+#include "engine/base/installation_error.h"
 #include "platform/desktop/desktop_host.h"
 #include "platform/program/program.h"
 #include "platform/system/environment.h"
@@ -17,7 +20,9 @@ namespace {
 using namespace std::chrono_literals;
 using Phase = PointerEvent::Phase;
 using testing::_;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::FieldsAre;
 
 /// The real desktop host, on SDL's screen that needs no display and without a sound card.
@@ -144,6 +149,28 @@ TEST_F(DesktopTest, ALinkIsHandedToTheOpenerAndItsFailureIsTold) {
     setenv("PATH", path.c_str(), 1);
 }
 
+TEST_F(DesktopTest, ANoticeGivenAsTheGameEndsStillGoesOut) {
+    const TempFolder bin;
+    const auto shower = bin.path() / "notify-send";
+    const auto handed = bin.path() / "handed";
+    WriteFileWhole(shower, fmt::format("#!/bin/sh\nsleep 0.2\necho \"$@\" >{}\n", handed.string()));
+    permissions(shower, std::filesystem::perms::owner_all);
+    const std::string path = Environment::Variable("PATH");
+    setenv("PATH", (bin.path().string() + ":" + path).c_str(), 1);
+
+    const pid_t game = fork();
+    if (game == 0) {
+        host->device().ScheduleNotification(Device::NOTIFICATION_MANAGER,
+                                            {.id = -1, .title = "Saved", .message = "Not quite"});
+        host->device().ShowDueNotifications();
+        _exit(0);
+    }
+    waitpid(game, nullptr, 0);
+    for (int poll = 0; poll < 500 && !exists(handed); ++poll) std::this_thread::sleep_for(10ms);
+    EXPECT_THAT(ReadFile(handed), testing::Optional(EndsWith("-- Saved Not quite\n")));
+    setenv("PATH", path.c_str(), 1);
+}
+
 TEST(ProgramTest, OnlyAReasonWordedForThePlayerIsShownToThePlayer) {
     struct Case {
         std::function<void()> body;
@@ -154,6 +181,10 @@ TEST(ProgramTest, OnlyAReasonWordedForThePlayerIsShownToThePlayer) {
         {[] { throw HostError("cannot use the data folder /x: Permission denied"); },
          1,
          {"cannot use the data folder /x: Permission denied"}},
+        {[] { throw InstallationError("/x/settings.json", "is missing"); },
+         1,
+         {"the game's installation is damaged: /x/settings.json is missing. Reinstall the game to "
+          "mend it"}},
         {[] { throw UsageError("--seed: not a number"); }, 2, {}},
         {[] { throw std::runtime_error("the game logged errors"); }, 1, {}},
         {[] {}, 0, {}}};
@@ -164,6 +195,32 @@ TEST(ProgramTest, OnlyAReasonWordedForThePlayerIsShownToThePlayer) {
                   run.code);
         EXPECT_EQ(shown, run.shown);
     }
+}
+
+TEST(ProgramTest, TheBoxBreaksALongReasonIntoLinesThatFitAnyScreen) {
+    std::string accented;
+    for (int i = 0; i < 100; ++i) accented += "é";
+    const std::string reason = "cannot use the data folder /media/" + std::string(200, 'a') + "/" +
+                               accented + "/kitchen: it cannot be written";
+    const std::string text = StartFailureText(reason);
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    EXPECT_GT(lines.size(), 6U);
+    for (const std::string& line : lines) {
+        const auto characters =
+            std::ranges::count_if(line, [](char byte) { return (byte & 0xC0) != 0x80; });
+        EXPECT_LE(characters, 56) << line;
+        EXPECT_NE(line.front() & 0xC0, 0x80) << "a character was cut: " << line;
+    }
+    EXPECT_EQ(lines.front(), "Cannot use the data folder");
+    EXPECT_THAT(lines, Contains(EndsWith("a/")));
+    const auto withoutBreaks = [](std::string words) {
+        std::erase(words, ' ');
+        std::erase(words, '\n');
+        return words;
+    };
+    EXPECT_EQ(withoutBreaks(text), withoutBreaks("C" + reason.substr(1)));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <limits>
 
+#include <sys/stat.h>
+
 #include "core/text/strings.h"
 #include "engine/base/files.h"
 #include "services/analytics/analytic_control.h"
@@ -129,6 +131,27 @@ TEST_F(AnalyticsTest, AFileThatCannotBeWrittenCostsOneLogLineAndIsWrittenOnceItC
     EXPECT_THAT(log.TakeWarnings(), SizeIs(1));
     EXPECT_THAT(Records(), ElementsAre(R"({"cut":)", HasSubstr(R"("stage":"2")"),
                                        HasSubstr(R"("stage":"5")")));
+}
+
+TEST_F(AnalyticsTest, ANamedPipeIsLeftAloneAndCostsOneLogLine) {
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    AnalyticControl::Init({});
+    AnalyticHelper::ReportGameStart(1);
+    AnalyticHelper::ReportGameStart(2);
+    EXPECT_THAT(log.TakeWarnings(),
+                ElementsAre(HasSubstr(file.string() + " is a named pipe, not a plain file")));
+    EXPECT_TRUE(std::filesystem::is_fifo(file));
+}
+
+TEST_F(AnalyticsTest, ANamedPipeInTheWayOfTheFullFileKeepsTheFile) {
+    const std::filesystem::path older = dataFolder.path() / "analytics.1.jsonl";
+    WriteFileWhole(file, std::string(AnalyticsFile::FULL_SIZE - 10, '\n'));
+    ASSERT_EQ(mkfifo(older.c_str(), 0600), 0);
+    AnalyticControl::Init({});
+    EXPECT_THAT(log.TakeWarnings(),
+                ElementsAre(HasSubstr(older.string() + " is a named pipe, not a plain file")));
+    EXPECT_TRUE(std::filesystem::is_fifo(older));
+    EXPECT_EQ(std::filesystem::file_size(file), AnalyticsFile::FULL_SIZE - 10);
 }
 
 class RateTest : public EngineTest {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "content/game.h"
+#include "engine/base/log.h"
 #include "engine/engine.h"
 #include "platform/headless/headless_host.h"
 #include "platform/program/options.h"
@@ -32,6 +33,8 @@ public:
 
     /// The frames run so far.
     std::int64_t frame() const { return frame_; }
+    /// The error lines logged since the driver began, including those of opening the store.
+    int errorsLogged() const { return Log::errorCount() - errorsBefore_; }
 
     /// Writes a guarded integer preference. Only before the first frame, which reads them.
     void Set(const std::string& key, int value);
@@ -77,6 +80,8 @@ private:
     void RequireFinger() const;
     void RequireForeground() const;
 
+    /// Counted before the host, whose store may already fail to save.
+    int errorsBefore_ = Log::errorCount();
     HeadlessHost host_;
     Engine engine_{host_};
     Starter start_;

@@ -57,7 +57,7 @@ JsonMap DescribeState(const Driver& driver) {
         {"data", PublishedData()},
         {"objects", World::instance().CountObjects()},
         {"pooled", PooledCopies()},
-        {"errors", Engine::current().errorsLogged()},
+        {"errors", driver.errorsLogged()},
         {"quitting", Engine::isQuitting()},
     };
 }

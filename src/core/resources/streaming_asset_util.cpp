@@ -74,12 +74,9 @@ std::optional<std::string> ReadText(const fs::path& filepath, bool clean) {
 
 std::optional<fs::path> WriteBytes(const fs::path& filepath, std::string_view content) {
     const bool written = Attempt([&] {
+        // The data folder itself passes as a stored path; being no plain file, it is never
+        // written, nor is its draft beside it.
         const fs::path file = StoredPath(filepath);
-        // The data folder itself passes as a stored path, but its draft would lie outside it.
-        if (fs::is_directory(file)) {
-            throw fs::filesystem_error("Cannot write", file,
-                                       std::make_error_code(std::errc::is_a_directory));
-        }
         fs::create_directories(file.parent_path());
         WriteFileWhole(file, content);
     });

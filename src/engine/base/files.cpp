@@ -3,10 +3,81 @@
 #include <array>
 #include <cerrno>
 #include <fstream>
+#include <system_error>
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Tarvo {
+namespace {
 
 namespace fs = std::filesystem;
+
+std::string_view KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a named pipe";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    return "no plain file";
+}
+
+fs::filesystem_error Failure(const fs::path& file, int error) {
+    return {"Cannot write", file, std::error_code(error, std::generic_category())};
+}
+
+/// Closes the descriptor as it ends.
+struct Closing {
+    explicit Closing(int opened) : descriptor(opened) {}
+    Closing(const Closing&) = delete;
+    Closing& operator=(const Closing&) = delete;
+    ~Closing() { close(descriptor); }
+
+    int descriptor;
+};
+
+void WriteAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0)
+            throw std::system_error(written < 0 ? errno : EIO, std::generic_category());
+        bytes.remove_prefix(std::size_t(written));
+    }
+}
+
+}  // namespace
+
+NotPlainFileError::NotPlainFileError(const fs::path& file, std::string_view kind)
+    : fs::filesystem_error(fmt::format("Cannot write {}, as it is {} and not a plain file",
+                                       file.filename().string(), kind),
+                           file, std::make_error_code(std::errc::invalid_argument)),
+      kind_(kind) {}
+
+void RequirePlainFileOrNothing(const fs::path& file) {
+    struct stat status {};
+    if (stat(file.c_str(), &status) == 0) {
+        if (!S_ISREG(status.st_mode)) throw NotPlainFileError(file, KindOf(status.st_mode));
+    } else if (errno != ENOENT) {
+        throw Failure(file, errno);
+    }
+}
+
+int OpenPlainFile(const fs::path& file, int flags) {
+    const int descriptor =
+        open(file.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC | flags, 0644);
+    // A folder cannot be opened to write, so it is told apart as it fails.
+    if (descriptor < 0 && errno == EISDIR) throw NotPlainFileError(file, "a folder");
+    if (descriptor < 0) throw Failure(file, errno);
+    struct stat status {};
+    const bool isKnown = fstat(descriptor, &status) == 0;
+    const int error = errno;
+    if (isKnown && S_ISREG(status.st_mode)) return descriptor;
+    close(descriptor);
+    if (isKnown) throw NotPlainFileError(file, KindOf(status.st_mode));
+    throw Failure(file, error);
+}
 
 std::optional<std::string> ReadFile(const fs::path& file) {
     std::ifstream stream(file, std::ios::binary);
@@ -28,17 +99,18 @@ std::optional<fs::path> PathWithin(const fs::path& folder, const fs::path& path)
 }
 
 void WriteFileWhole(const fs::path& file, std::string_view bytes) {
+    RequirePlainFileOrNothing(file);
     const fs::path draft = file.string() + ".part";
-    std::ofstream stream(draft, std::ios::binary);
-    stream << bytes;
-    stream.close();
-
     std::error_code error;
-    if (stream) {
-        fs::rename(draft, file, error);
-    } else {
-        error.assign(errno != 0 ? errno : EIO, std::generic_category());
+    {
+        const Closing opened{OpenPlainFile(draft, O_TRUNC)};
+        try {
+            WriteAll(opened.descriptor, bytes);
+        } catch (const std::system_error& failed) {
+            error = failed.code();
+        }
     }
+    if (!error) fs::rename(draft, file, error);
     if (!error) return;
     std::error_code ignored;
     fs::remove(draft, ignored);

@@ -15,8 +15,29 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file);
 std::optional<std::filesystem::path> PathWithin(const std::filesystem::path& folder,
                                                 const std::filesystem::path& path);
 
-/// Creates or replaces the file in one step, so that nobody ever finds half of it. On failure it
-/// throws `std::filesystem::filesystem_error` and the file is as it was.
+/// Something other than a plain file stands where one is written. It is never opened to write, nor
+/// replaced: a named pipe or a device could make the game wait for ever.
+class NotPlainFileError : public std::filesystem::filesystem_error {
+public:
+    NotPlainFileError(const std::filesystem::path& file, std::string_view kind);
+
+    /// "a folder", "a named pipe", "a socket", "a device" or "no plain file".
+    const std::string& kind() const { return kind_; }
+
+private:
+    std::string kind_;
+};
+
+/// Throws `NotPlainFileError` where anything but a plain file stands at `file`.
+void RequirePlainFileOrNothing(const std::filesystem::path& file);
+
+/// Opens a plain file to read and write, creating it where it is missing, with further `flags` such
+/// as `O_APPEND`. Anything else at that name throws `NotPlainFileError`, without a wait, and any
+/// other failure `std::filesystem::filesystem_error`. The caller closes the descriptor.
+int OpenPlainFile(const std::filesystem::path& file, int flags = 0);
+
+/// Creates or replaces the plain file in one step, so that nobody ever finds half of it. On failure
+/// it throws `std::filesystem::filesystem_error` and the file is as it was.
 void WriteFileWhole(const std::filesystem::path& file, std::string_view bytes);
 
 }  // namespace Tarvo

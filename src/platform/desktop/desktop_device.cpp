@@ -2,7 +2,6 @@
 
 #include <ctime>
 #include <system_error>
-#include <thread>
 #include <utility>
 
 #include <SDL.h>
@@ -71,21 +70,6 @@ std::string WhyNotOpened(int code) {
         case 4: return "the program that xdg-open chose failed to open it (code 4)";
         default: return fmt::format("xdg-open ended with code {}", code);
     }
-}
-
-/// On a thread of its own, because the desktop can take seconds to answer.
-void Show(const Notification& notification, const DeviceFacts& facts) {
-    const std::string& icon =
-        notification.smallIcon.empty() ? facts.applicationId : notification.smallIcon;
-    std::vector<std::string> arguments{"--app-name=" + facts.applicationName, "--icon=" + icon,
-                                       "--", notification.title, notification.message};
-    std::thread([arguments = std::move(arguments)] {
-        try {
-            RunProcess("notify-send", arguments);
-        } catch (const std::system_error&) {
-            // A desktop without the program has no notifications.
-        }
-    }).detach();
 }
 
 }  // namespace
@@ -183,11 +167,25 @@ void DesktopDevice::ScheduleNotification(const std::string& managerClass,
 }
 
 void DesktopDevice::ShowDueNotifications() {
+    std::erase_if(shown_, [](StartedProcess& shower) { return shower.Poll().has_value(); });
     std::erase_if(waiting_, [this](const auto& entry) {
         const bool isDue = entry.second.due <= std::chrono::steady_clock::now();
-        if (isDue) Show(entry.second.notification, facts());
+        if (isDue) Show(entry.second.notification);
         return isDue;
     });
+}
+
+void DesktopDevice::Show(const Notification& notification) {
+    const std::string& icon =
+        notification.smallIcon.empty() ? facts().applicationId : notification.smallIcon;
+    try {
+        shown_.emplace_back(
+            "notify-send",
+            std::vector<std::string>{"--app-name=" + facts().applicationName, "--icon=" + icon,
+                                     "--", notification.title, notification.message});
+    } catch (const std::system_error&) {
+        // A desktop without the program has no notifications.
+    }
 }
 
 }  // namespace Tarvo

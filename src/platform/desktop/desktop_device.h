@@ -18,7 +18,8 @@ class DesktopDevice final : public SystemDevice {
 public:
     DesktopDevice();
 
-    /// Shows the notifications whose time has come.
+    /// Shows the notifications whose time has come. Each is on its way once this returns, so that
+    /// one given as the game ends still goes out.
     void ShowDueNotifications();
     /// Tells of the links whose opener has ended in failure since the last call.
     void ReportFailedOpenings();
@@ -54,11 +55,15 @@ private:
 
     /// The first controller that is plugged in now, or null.
     _SDL_GameController* Controller();
+    /// Started and left to run, as the desktop can take seconds to answer.
+    void Show(const Notification& notification);
 
     _SDL_GameController* controller_ = nullptr;
     _SDL_Sensor* accelerometer_ = nullptr;
     std::map<int, Waiting> waiting_;
     std::vector<Opening> openings_;
+    /// The programs that show notifications, until they end.
+    std::vector<StartedProcess> shown_;
 };
 
 }  // namespace Tarvo

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 struct SDL_Window;
 
@@ -28,8 +29,12 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
 };
 
-/// Shows why the game cannot start in a box of the desktop's, and waits until the player closes it.
-/// Where there is no display, nothing shows.
+/// The reason as a sentence in lines short enough for the box on any screen, broken between words,
+/// and a word too long for a line, such as a path, after a slash where it can be.
+std::string StartFailureText(std::string_view reason);
+
+/// Shows why the game cannot start in a box of the desktop's, and waits until the player closes it
+/// or a signal asks the game to end. Where there is no display, nothing shows.
 void ShowStartFailure(const std::string& reason);
 
 }  // namespace Tarvo

@@ -1,15 +1,17 @@
 #pragma once
 
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 
 #include "engine/host/analytics_sink.h"
+#include "platform/files/file_descriptor.h"
 
 namespace Tarvo {
 
 /// Keeps the records in `analytics.jsonl`, which becomes `analytics.1.jsonl` when it is full. A
-/// file that cannot be written costs one line in the log, and is tried again with each record.
+/// file that cannot be written costs one line in the log, and is tried again with each record. Like
+/// the store, it writes plain files alone: a named pipe or a folder under either name is left as it
+/// is, and the records are dropped.
 class AnalyticsFile final : public AnalyticsSink {
 public:
     static constexpr std::uintmax_t FULL_SIZE = 1 << 20;
@@ -26,12 +28,15 @@ public:
     }
 
 private:
-    bool Write(std::string_view record);
+    /// Throws `std::filesystem::filesystem_error`.
+    void Write(std::string_view record);
+    void Open();
+    void SetAside();
     bool EndsLine() const;
 
     std::filesystem::path path_;
     std::mutex mutex_;
-    std::ofstream file_;
+    FileDescriptor file_;
     std::uintmax_t size_ = 0;
     bool hasFailed_ = false;
 };

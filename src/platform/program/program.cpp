@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdio>
 
+#include "engine/base/installation_error.h"
 #include "platform/program/options.h"
 #include "platform/system/host_error.h"
 
@@ -37,7 +38,9 @@ int Run(const char* name, const std::function<void()>& body,
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s: %s\n", name, error.what());
-        if (showPlayer && dynamic_cast<const HostError*>(&error)) showPlayer(error.what());
+        const bool isForThePlayer = dynamic_cast<const HostError*>(&error) ||
+                                    dynamic_cast<const InstallationError*>(&error);
+        if (showPlayer && isForThePlayer) showPlayer(error.what());
         return dynamic_cast<const UsageError*>(&error) ? 2 : 1;
     }
 }

@@ -6,6 +6,7 @@
 #include "core/singletons/game_context.h"
 #include "core/text/format.h"
 #include "engine/base/files.h"
+#include "engine/base/installation_error.h"
 #include "engine/host/host.h"
 #include "storage/settings/settings_entries.h"
 
@@ -19,25 +20,32 @@ std::optional<Settings>& InForce() {
     return GameState<Current>().settings;
 }
 
+/// Throws SettingsError where the file is missing or cannot be read.
+std::string Read(const std::filesystem::path& file) {
+    std::optional<std::string> json = ReadFile(file);
+    if (json) return std::move(*json);
+    std::error_code error;
+    throw SettingsError(std::filesystem::exists(file, error) || error ? "the file cannot be read"
+                                                                      : "the file is missing");
+}
+
 Settings WithFile(const Settings& settings, const std::filesystem::path& file) {
     try {
-        const std::optional<std::string> json = ReadFile(file);
-        if (!json) {
-            std::error_code error;
-            throw SettingsError(std::filesystem::exists(file, error) || error
-                                    ? "the file cannot be read"
-                                    : "the file is missing");
-        }
-        return settings.With(*json);
+        return settings.With(Read(file));
     } catch (const SettingsError& error) {
         throw SettingsError(Format("{0}: {1}", file.string(), error.what()));
     }
 }
 
 /// The shipped file holds the cipher key, without which nothing could be saved, so a game without
-/// it does not start.
+/// it does not start. The player did not write it, and can only reinstall.
 Settings Shipped() {
-    return WithFile({}, Host::current().assetFolder() / "settings.json");
+    const std::filesystem::path file = Host::current().assetFolder() / "settings.json";
+    try {
+        return Settings().With(Read(file));
+    } catch (const SettingsError& error) {
+        throw InstallationError(file, Format("cannot be used ({0})", error.what()));
+    }
 }
 
 JsonMap ReadObject(std::string_view json) {

@@ -25,8 +25,9 @@ struct Settings {
     static Settings& current();
 
     /// Puts the shipped settings in force, with the entries of `overrideFile`, if one is given, in
-    /// place of theirs. Throws SettingsError, naming the file, for either file missing, unreadable
-    /// or bad, and then nothing has changed.
+    /// place of theirs. Throws, naming the file, for either file missing, unreadable or bad, and
+    /// then nothing has changed: `InstallationError` for the shipped file and SettingsError for
+    /// the other.
     static void Load(const std::filesystem::path& overrideFile = {});
 
     /// A copy with the entries of a JSON text in place. Throws SettingsError for an unknown name
