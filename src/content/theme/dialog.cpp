@@ -11,6 +11,9 @@ namespace Tarvo {
 namespace {
 
 constexpr float SIDE_MARGIN = 48;
+/// The share of the pop in which the panel fades. As the pop steps evenly, no picture fades it by
+/// more than a fifth.
+constexpr float FADING_SHARE = 0.625F;
 
 /// Springs its object up to full size while the whole panel, backdrop included, fades in.
 class TweenPop final : public WidgetTweener {
@@ -20,7 +23,7 @@ public:
 private:
     void OnUpdate(float factor, bool /*isFinished*/) override {
         transform().SetLocalScale(Vec3(std::lerp(0.7F, 1.0F, Eased(Ease::OutBack, factor))));
-        layer->SetAlpha(std::min(factor * 2, 1.0F));
+        layer->SetAlpha(std::min(factor / FADING_SHARE, 1.0F));
     }
 };
 
@@ -39,6 +42,7 @@ SceneObject& AddWindow(PanelBase& panel) {
     auto& pop = window.Add<TweenPop>();
     pop.layer = panel.uiPanel;
     pop.duration = 0.24F;
+    pop.stepsEvenly = true;
     pop.SetEnabled(false);
     pop.layer->SetAlpha(0);
     return window;
