@@ -11,11 +11,8 @@ namespace Tarvo {
 namespace {
 
 constexpr float SIDE_MARGIN = 48;
-/// The share of the pop in which the panel fades. As the pop steps evenly, no picture fades it by
-/// more than a fifth.
-constexpr float FADING_SHARE = 0.625F;
-
-/// Springs its object up to full size while the whole panel, backdrop included, fades in.
+/// Springs its object up to full size while the whole panel, backdrop included, fades in. As the
+/// pop steps evenly, no frame fades it by more than an eighth, however long the frame.
 class TweenPop final : public WidgetTweener {
 public:
     Ref<WidgetPanel> layer;
@@ -23,7 +20,7 @@ public:
 private:
     void OnUpdate(float factor, bool /*isFinished*/) override {
         transform().SetLocalScale(Vec3(std::lerp(0.7F, 1.0F, Eased(Ease::OutBack, factor))));
-        layer->SetAlpha(std::min(factor / FADING_SHARE, 1.0F));
+        layer->SetAlpha(factor);
     }
 };
 
