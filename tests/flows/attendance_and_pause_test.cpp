@@ -177,6 +177,7 @@ TEST_F(PauseTest, TheOptionsOverItShowAloneWithTheirOneCloseButton) {
 
     Dismiss();
     EXPECT_EQ(TopPanel(), "pause");
+    WaitUntilShown();
     EXPECT_THAT(VisibleLabels(), Contains("Paused"));
     EXPECT_TRUE(pauseClose() && CanClick("btnClose"));
 }

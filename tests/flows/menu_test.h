@@ -1,7 +1,11 @@
 #pragma once
 
+#include <algorithm>
+
+#include "engine/widgets/tweeners/widget_tweener.h"
 #include "support/game_test.h"
 #include "ui/navigation/ui_navigation_controller.h"
+#include "ui/util/widget_util.h"
 
 namespace Tarvo {
 
@@ -28,9 +32,24 @@ protected:
         RunUntil([&] { return TopPanel() != closing; }, closing + " to close");
     }
 
+    /// Goes back to a panel below, and waits until it has faded in again.
     void BackTo(const std::string& panel) {
         driver.Back();
         WaitForPanel(panel);
+        WaitUntilShown();
+    }
+
+    /// Waits until every tweener of the top panel that runs once has run.
+    void WaitUntilShown() {
+        RunUntil(
+            [] {
+                const auto top = UINavigationController::instance()->topPanel();
+                return std::ranges::none_of(
+                    WidgetUtil::GetTweeners(top->object()), [](const WidgetTweener* tweener) {
+                        return tweener->enabled() && tweener->style == WidgetTweener::Style::Once;
+                    });
+            },
+            TopPanel() + " to show");
     }
 
     void LeaveVideoEarly() {

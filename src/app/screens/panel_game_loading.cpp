@@ -10,12 +10,6 @@ constexpr float SHORTEST_CLOSING = 0.1f;
 
 }  // namespace
 
-void PanelGameLoading::OnCreated() {
-    if (!fadeOut) return;
-    fadeOut->stepsEvenly = true;
-    fadeOut->onFinished.Set({this, [this] { Finish(); }});
-}
-
 void PanelGameLoading::Init(LoadingState newState, Action callback) {
     Begin(newState, std::move(callback));
     delayCall_.Stop();
@@ -37,6 +31,8 @@ void PanelGameLoading::FinishAfter(float seconds) {
 
 void PanelGameLoading::FadeOutAndFinish() {
     if (!fadeOut) return Finish();
+    fadeOut->stepsEvenly = true;
+    fadeOut->onFinished.Set({this, [this] { Finish(); }});
     fadeOut->PlayForward();
     fadeOut->ResetToBeginning();
 }

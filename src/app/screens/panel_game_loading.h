@@ -21,9 +21,6 @@ public:
     void Init(LoadingState newState, Action callback) override;
     void SetProcessTime(float procTime) override { procTime_ = std::max(procTime, 0.0f); }
 
-protected:
-    void OnCreated() override;
-
 private:
     void FinishAfter(float seconds);
     void FadeOutAndFinish();

@@ -6,6 +6,7 @@
 #include "scene/objects/scene_object_extension.h"
 #include "services/analytics/analytic_helper.h"
 #include "storage/game/game_data.h"
+#include "ui/util/widget_util.h"
 
 namespace Tarvo {
 namespace {
@@ -17,7 +18,7 @@ constexpr const char* LEVEL_UP_FLAG = "LEVEL_UP";
 
 /// The falling unit waits until the pointer's dialog has been seen.
 void TogglePointer(SceneObject& pointer, bool isShown) {
-    ToggleActive(pointer, isShown);
+    WidgetUtil::FadeActive(pointer, isShown);
     if (isShown) Tweens::PauseAll();
 }
 
@@ -46,14 +47,14 @@ void PanelGame::CompleteTutorialStep(TutorialStep step) {
 
 void PanelGame::DismissShopTutorial() {
     if (std::exchange(needShopTutorial_, false)) GameData::instance().SetTutorialFlag(SHOP_FLAG);
-    widShopTutorial->SetActive(false);
+    WidgetUtil::FadeActive(*widShopTutorial, false);
 }
 
 void PanelGame::DismissLevelUpTutorial() {
     if (std::exchange(needLevelUpTutorial_, false)) {
         GameData::instance().SetTutorialFlag(LEVEL_UP_FLAG);
     }
-    widLevelUpTutorial->SetActive(false);
+    WidgetUtil::FadeActive(*widLevelUpTutorial, false);
 }
 
 bool PanelGame::isPointerShown() const {

@@ -69,6 +69,8 @@ void BuildAttend(SceneObject& root) {
     panel.items.emplace_back(BuildDay(dialog, {0, -119}, true));
     panel.btnAd = VideoOffer(dialog, "btnAd", "@attend.double", {0, -290});
     panel.btnClose = dialog.Button("btnClose", "@common.claim", Tone::Primary, {0, -408});
+    // The prize shows alone, and as it goes, the answered gift does not come back.
+    panel.autoHideTargets = {dialog.object()};
 }
 
 }  // namespace Tarvo

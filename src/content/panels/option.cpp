@@ -104,6 +104,8 @@ void BuildOption(SceneObject& root) {
         {0, 70 - top}, TextStyles::Caption(22), WIDTH);
     BuildDeveloperRow(panel, dialog.Group("Developer", {0, -top - 46}));
     panel.btnClose = dialog.CloseButton();
+    // A panel opened over it, such as the achievements, shows alone, with the one close button.
+    panel.autoHideTargets = {dialog.object()};
 }
 
 }  // namespace Tarvo

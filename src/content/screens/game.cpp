@@ -10,6 +10,7 @@
 #include "content/widgets/bottom_bar.h"
 #include "content/widgets/item_button.h"
 #include "engine/widgets/touch_box.h"
+#include "engine/widgets/tweeners/color_tweeners.h"
 #include "engine/widgets/widget_panel.h"
 #include "services/diagnostics/debug_control.h"
 #include "services/diagnostics/screen_shot_maker.h"
@@ -28,6 +29,7 @@ constexpr float TOP_ROW = -54;
 constexpr float BOTTOM_ROW = 64;
 constexpr Vec2 SHOP_AT{206, TOP_ROW};
 constexpr Vec2 LEVEL_UP_AT{-150, BOTTOM_ROW};
+constexpr float SPOTLIGHT_FADE = 0.24F;
 
 Builder TopBar(const Builder& parent) {
     return parent.Pinned("Top", Pivot::Top);
@@ -96,10 +98,16 @@ void BuildItems(PanelGame& panel, const Builder& bar) {
                         BuildItemButton(bar, ProductItemType::shuffle, {288, Y})};
 }
 
-/// Dims the screen and takes every touch but those on the button that is built into it.
+/// Dims the screen and takes every touch but those on the button that is built into it. It fades
+/// in and out as a dialog does.
 Builder Spotlight(const Builder& screen, std::string name) {
     const Builder layer = screen.Group(std::move(name));
     TouchBox::Of(layer.Cover(Palette::SHADE).object());
+    auto& fade = layer.object().Add<TweenAlpha>();
+    fade.from = 0;
+    fade.duration = SPOTLIGHT_FADE;
+    fade.stepsEvenly = true;
+    fade.SetEnabled(false);
     layer.object().SetActive(false);
     return layer;
 }

@@ -11,8 +11,8 @@ namespace Tarvo {
 namespace {
 
 constexpr float SIDE_MARGIN = 48;
-
-/// Springs its object up to full size while the whole panel, backdrop included, fades in.
+/// Springs its object up to full size while the whole panel, backdrop included, fades in. As the
+/// pop steps evenly, no frame fades it by more than an eighth, however long the frame.
 class TweenPop final : public WidgetTweener {
 public:
     Ref<WidgetPanel> layer;
@@ -20,7 +20,7 @@ public:
 private:
     void OnUpdate(float factor, bool /*isFinished*/) override {
         transform().SetLocalScale(Vec3(std::lerp(0.7F, 1.0F, Eased(Ease::OutBack, factor))));
-        layer->SetAlpha(std::min(factor * 2, 1.0F));
+        layer->SetAlpha(factor);
     }
 };
 
@@ -39,6 +39,7 @@ SceneObject& AddWindow(PanelBase& panel) {
     auto& pop = window.Add<TweenPop>();
     pop.layer = panel.uiPanel;
     pop.duration = 0.24F;
+    pop.stepsEvenly = true;
     pop.SetEnabled(false);
     pop.layer->SetAlpha(0);
     return window;

@@ -31,6 +31,12 @@ void SetAllActive(const std::vector<Ref<SceneObject>>& objects, bool active) {
     }
 }
 
+void FadeAll(const std::vector<Ref<SceneObject>>& objects, bool active) {
+    for (const Ref<SceneObject>& object : objects) {
+        if (object) WidgetUtil::FadeActive(*object, active);
+    }
+}
+
 }  // namespace
 
 void UIPanelController::OnCreated() {
@@ -224,7 +230,8 @@ void UIPanelController::ApplyTopPanelConfig(const UIPanelControllerConfig& topPa
 }
 
 void UIPanelController::BeforeShow(bool /*visible*/) {
-    SetAllActive(std::exchange(disabledTargets_, {}), true);
+    const std::vector<Ref<SceneObject>> hidden = std::exchange(disabledTargets_, {});
+    if (!keepsHidden_) FadeAll(hidden, true);
 }
 
 void UIPanelController::BeforeHide(bool /*visible*/) {
@@ -232,7 +239,7 @@ void UIPanelController::BeforeHide(bool /*visible*/) {
     for (const Ref<SceneObject>& target : autoHideTargets) {
         if (target && target->activeSelf()) disabledTargets_.push_back(target);
     }
-    SetAllActive(disabledTargets_, false);
+    FadeAll(disabledTargets_, false);
 }
 
 }  // namespace Tarvo

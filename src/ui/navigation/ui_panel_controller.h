@@ -37,7 +37,8 @@ public:
     UIPanelControllerConfig config;
     /// Pointed at the backdrop when there is one.
     std::vector<Ref<RenderQueueModifier>> renderQueueModifiers;
-    /// Switched off while another panel is on top.
+    /// Faded out and switched off while another panel is on top, and faded in again when this one
+    /// is the top once more; see `WidgetUtil::FadeActive`.
     std::vector<Ref<SceneObject>> autoHideTargets;
 
     WidgetCallbackList onStart;
@@ -60,6 +61,11 @@ public:
     /// A panel closes once, and its buttons take no touch meanwhile. Without tweeners, or with
     /// `closeImmediate`, it is popped inside the call.
     void Close(bool closeImmediate = false);
+
+    /// For a dialog whose answer the panel above it shows, such as the prize of a gift: the targets
+    /// that the panel above hides stay hidden as it goes, so that the answered dialog is not seen
+    /// again on its way out.
+    void KeepHiddenWhenUncovered() { keepsHidden_ = true; }
 
     /// Runs `action` after that many ends of a frame.
     Task StartAfterDelay(const Action& action, int frame = 1);
@@ -137,6 +143,7 @@ private:
     Ref<Button> backdropTouch_;
     Task openningTask_;
     bool holdsBlocker_ = false;
+    bool keepsHidden_ = false;
     bool isOpenning_ = false;
     bool isOpened_ = false;
     bool isClosing_ = false;

@@ -29,6 +29,16 @@ Vec3 ViewportPointOf(Carrier target) {
     return MainCamera()->WorldToViewportPoint(target->transform().position());
 }
 
+/// Switches its object off once the fade that `FadeActive` plays back has reached its start.
+class OffAtFadesStart final : public Component {
+public:
+    Ref<WidgetTweener> fade;
+
+    void OnFadeFinished() {
+        if (fade && !fade->isForward()) object().SetActive(false);
+    }
+};
+
 }  // namespace
 
 Ref<Camera> GetCamera2D(Carrier object, bool useCache) {
@@ -47,6 +57,23 @@ std::vector<WidgetTweener*> GetTweeners(Carrier root) {
 
 std::vector<WidgetRect*> GetUIRects(Carrier root) {
     return ComponentExtension::GetAll<WidgetRect>(root);
+}
+
+void FadeActive(SceneObject& object, bool active) {
+    WidgetTweener* fade = object.Get<WidgetTweener>();
+    if (!fade) return SceneObjectExtension::ToggleActive(object, active);
+    if (!object.activeSelf()) {
+        if (!active) return;
+        object.SetActive(true);
+    } else if (fade->isForward() == active) {
+        return;
+    }
+    if (!object.Get<OffAtFadesStart>()) {
+        auto& off = object.Add<OffAtFadesStart>();
+        off.fade = fade;
+        fade->onFinished.Add({&off, &OffAtFadesStart::OnFadeFinished});
+    }
+    active ? fade->PlayForward() : fade->PlayReverse();
 }
 
 void CenterOn(ScrollView& scrollView, Carrier target) {

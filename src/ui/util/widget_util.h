@@ -30,6 +30,12 @@ std::vector<WidgetRect*> GetUIRects(Carrier root);
 void CenterOn(ScrollView& scrollView, Carrier target);
 void CenterOn(ScrollView& scrollView, Vec3 worldPosition);
 
+/// Switches the object on or off as a dialog opens and closes, through the first tweener on it: on,
+/// the tweener plays forward from where it stands; off, it plays back, and the object goes off when
+/// it has reached its start. A call that the object is already on its way to does nothing, and an
+/// object without a tweener is switched at once.
+void FadeActive(SceneObject& object, bool active);
+
 /// Of a pair of `Ref`s or pointers, shows the first for off and the second for on.
 template <class Pair>
 void ToggleButton(const Pair& buttons, bool isOn) {

@@ -74,6 +74,7 @@ void PanelAttend::QueueRewards() const {
 void PanelAttend::ShowRewards(int multiplier) {
     const auto dialog =
         navigationController->PushPanel<PanelRewardAttend>(PanelType::REWARD_ATTEND);
+    KeepHiddenWhenUncovered();
     dialog->onClose.AddOnce({this, [this] { Close(true); }});
     dialog->Init(rewards_, multiplier);
 }

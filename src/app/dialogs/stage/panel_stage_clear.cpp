@@ -134,6 +134,7 @@ void PanelStageClear::OnClick_Close() {
 }
 
 void PanelStageClear::Grant(int multiply) {
+    KeepHiddenWhenUncovered();
     const auto coins = navigationController->PushPanel<PanelRewardCoin>(PanelType::REWARD_COIN);
     coins->onClose.AddOnce(NAMED_CALLBACK(PlayCloseAnim));
     coins->Init(Reward(multiply));

@@ -45,11 +45,11 @@ void WidgetTweener::FinishIfInstant() {
 
 void WidgetTweener::OnFrame() {
     float seconds = ignoreTimeScale ? Time::unscaledDelta() : Time::delta();
-    if (stepsEvenly) seconds = EvenStep(seconds);
     if (isForward_ && waited_ < delay) {
         waited_ += seconds;
         seconds = std::max(waited_ - delay, 0.0F);
     }
+    if (stepsEvenly) seconds = EvenStep(seconds);
     Advance(seconds);
 }
 

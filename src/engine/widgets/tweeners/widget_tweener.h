@@ -23,7 +23,7 @@ public:
     bool ignoreTimeScale = true;
     /// For fades: a run shows its start in its first drawn picture, whenever in a frame it began,
     /// and no frame moves it more than an eighth of its way, so that a long frame slows it down
-    /// rather than making it jump.
+    /// rather than making it jump. The delay before it is waited in time as it passes.
     bool stepsEvenly = false;
     /// Runs when a `Once` run has reached either end and the component has disabled itself.
     WidgetCallbackList onFinished;
