@@ -73,7 +73,7 @@ SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& folder)
     if (copy_.string().size() > PreferenceFile::LongestPath()) {
         throw HostError(fmt::format(
             "the path of the data folder {} is too long to keep the progress in: it has {} "
-            "characters, and at most {} fit",
+            "characters, and at most {} fit; name a folder of a shorter path with --data-dir",
             folder.string(), folder.string().size(),
             PreferenceFile::LongestPath() - (copy_.string().size() - folder.string().size())));
     }
