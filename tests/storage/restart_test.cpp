@@ -175,7 +175,7 @@ TEST_F(RestartTest, WhatTheGameDeletesStaysDeleted) {
         std::filesystem::remove_all(folder.path());
         Save(folder.path(), 1540, 27);
         PlayHere([&] {
-            // The session's first commit has taken its copy already.
+            // The game's first commit has taken its copy already.
             Host::current().preferences().Commit();
             remove();
         });
