@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Measures the game in a real window under Xvfb, drawn without a graphics card: how soon the first
 # picture comes against an empty SDL program, the share of a core on a still screen and when
-# minimised, the peak memory of a session, and the frames of merge chains in a window.
+# minimised, the longest frame of a run, the peak memory of a session, and the frames of merge
+# chains in a window.
 # usage: tools/window-figures.sh [BUILD_FOLDER]
 set -euo pipefail
 # On a screen of this size the game's window opens at 540x960.
@@ -65,10 +66,16 @@ echo "first picture, empty SDL program: $(median <"$work/empty") ms (median of 5
 echo "first picture, the game: $(median <"$work/plain") ms, its splash's art $(median \
     <"$work/art") ms (medians of 5)"
 
-# A player who has been through the consent and the tutorial and has had today's gift, so that
-# Play leads straight into a run.
-printf '%s\n' 'frames 200' 'click btnXX_Y' 'frames 200' 'click btnPlay' 'frames 300' 'bot 1800' |
-    "$bin/kitchen-driver" --data-dir "$work/still" --now "$(date +%s)" >/dev/null 2>&1
+# prepare_player NAME [COMMAND...]: a player who has been through the consent and the tutorial and
+# has had today's gift, so that Play leads straight into a run. The commands come first.
+prepare_player() {
+    local name=$1
+    shift
+    printf '%s\n' "$@" 'frames 200' 'click btnXX_Y' 'frames 200' 'click btnPlay' 'frames 300' \
+        'bot 1800' | "$bin/kitchen-driver" --data-dir "$work/$name" --now "$(date +%s)" \
+        >/dev/null 2>&1
+}
+prepare_player still
 
 # click X Y: a click at that percentage of the window's width and height.
 click() {
@@ -93,6 +100,36 @@ xdotool windowunmap "$(window)"
 sleep 2
 echo "share of a core, minimised: $(share_of_core 10) %"
 stop_game
+
+# longest_frame LOG FROM [UNTIL]: the longest of the frames that the game logged after the first
+# line that matches FROM and before the next that matches UNTIL.
+longest_frame() {
+    awk -v from="$2" -v until="${3:-a^}" '
+        !on && $0 ~ from { on = 1; next }
+        on && $0 ~ until { exit }
+        on && match($0, /A frame took [0-9]+ ms/) {
+            ms = substr($0, RSTART + 13, RLENGTH - 16) + 0
+            if (ms > most) most = ms
+        }
+        END { print most ? most " ms" : "none over 25 ms" }' "$1"
+}
+
+# A run down the middle column: the guest comes in, crates merge and combine, the stack reaches
+# the red line and the run ends. The game logs each frame over 25 ms; the run begins as the
+# loading card starts to lift, and the frames behind the card are given apart. The pointers that
+# would hold up the taps have been seen.
+prepare_player run 'set _TUTORIAL__LEVEL_UP 1' 'set _TUTORIAL__SHOP 1'
+start_game run
+sleep 3
+click 50 79
+sleep 5
+for _ in $(seq 30); do
+    click 50 52
+    sleep 0.5
+done
+stop_game
+echo "longest frame of a run: $(longest_frame "$work/run.log" 'closingDelay'), behind its loading" \
+    "card $(longest_frame "$work/run.log" 'PanelGame\] OnAwake' 'closingDelay')"
 
 # A session of random taps: consent, title, tutorial and play, as far as the taps get.
 start_game session

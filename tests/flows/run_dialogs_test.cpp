@@ -43,9 +43,10 @@ protected:
         Click(button);
     }
 
-    void LoseAfter(int revives) {
-        LoadText(fmt::format(
-            "style?|1|8|0|1|50||0;7:2:6,0;6:2:5,0;5:2:4,0;4:2:3,0;3:2:2||0:1,0:2|1|{}", revives));
+    void LoseAfter(int revives, int score = 50) {
+        LoadText(
+            fmt::format("style?|1|8|0|1|{}||0;7:2:6,0;6:2:5,0;5:2:4,0;4:2:3,0;3:2:2||0:1,0:2|1|{}",
+                        score, revives));
         WaitUntilSteerable();
         driver.TapCell(2, 3);
         Await("game_over");
@@ -116,6 +117,22 @@ TEST_F(RunDialogsTest, RevivesCostMoreEachTimeAndEndWithTheFourth) {
     }
     LoseAfter(used);
     EXPECT_THAT(Buttons(), ElementsAre("btnExit", "btnClose"));
+}
+
+TEST_F(RunDialogsTest, TheRankingShowsTheBestOfARevivedRunOnce) {
+    SetCoins(1800);
+    int revives = 0;
+    for (const int score : {3, 8, 171}) {
+        LoseAfter(revives++, score);
+        Click("btnCoin");
+    }
+    ExpectBackToPause();
+    Click("btnOption");
+    Await("option");
+    Click("btnLeaderboard");
+    Await(PanelType::LEADERBOARD);
+    EXPECT_THAT(VisibleLabels(), Contains("You").Times(1));
+    EXPECT_THAT(VisibleLabels(), Contains("171"));
 }
 
 TEST_F(RunDialogsTest, OnlyAWholeVideoOrEnoughCoinsRevive) {

@@ -53,12 +53,29 @@ TEST_F(SocialTest, ReportsOutlastTheServiceThatTookThem) {
 
     LocalGameService restarted(host.preferences());
     std::optional<ScorePage> page;
-    restarted.LoadScores("board", 2, 5, [&](const auto& answer) { page = answer; });
-    EXPECT_THAT(page->scores, ElementsAre(testing::FieldsAre("local-player", 2, 30),
-                                          testing::FieldsAre("local-player", 3, 10)));
+    restarted.LoadScores("board", 1, 5, [&](const auto& answer) { page = answer; });
+    EXPECT_THAT(page->scores, ElementsAre(testing::FieldsAre("local-player", 1, 50)));
     std::vector<AchievementState> states;
     restarted.LoadAchievements([&](const auto& answer) { states = answer; });
     EXPECT_THAT(states, ElementsAre(testing::FieldsAre("a b", 80, false)));
+}
+
+// Earlier versions kept a row for each of the player's last ten bests.
+TEST_F(SocialTest, TheOnePlayerHasOneRowWithTheBestEverReported) {
+    host.preferences().SetString("game_service.scores.board", "171 8 6 3");
+    social.Login({});
+    social.SetScore("board", 100, note);
+    std::vector<std::optional<ScorePage>> pages;
+    for (const int from : {1, 2}) {
+        host.gameService().LoadScores("board", from, 5,
+                                      [&](const auto& answer) { pages.push_back(answer); });
+    }
+    EXPECT_THAT(answers, ElementsAre(true));
+    EXPECT_THAT(pages[0]->scores, ElementsAre(testing::FieldsAre("local-player", 1, 171)));
+    EXPECT_EQ(pages[0]->total, 1U);
+    EXPECT_THAT(pages[1]->scores, SizeIs(0));
+    EXPECT_THAT(pages[1]->localScore,
+                testing::Optional(testing::FieldsAre("local-player", 1, 171)));
 }
 
 TEST_F(SocialTest, APageListsEachPlayerOnceAndIsFetchedOnce) {

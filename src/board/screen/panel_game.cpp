@@ -1,5 +1,7 @@
 #include "board/screen/panel_game.h"
 
+#include <set>
+
 #include "board/environment/game_environment.h"
 #include "board/environment/goal_unit.h"
 #include "board/environment/next_unit.h"
@@ -10,6 +12,11 @@
 #include "board/units/unit_base.h"
 #include "engine/base/log.h"
 #include "engine/base/time.h"
+#include "engine/draw/pictures/atlas.h"
+#include "engine/draw/pictures/texture.h"
+#include "engine/draw/screen.h"
+#include "engine/host/display.h"
+#include "engine/host/host.h"
 #include "engine/input/gestures.h"
 #include "engine/routine/waits.h"
 #include "engine/tween/tweens.h"
@@ -34,6 +41,22 @@ constexpr int FRAMES_PER_QUEUE_POLL = 10;
 void HoldBreath(const Ref<AnimationEndListener>& figure, std::string_view idle, bool hold) {
     if (!figure || !figure->anim) return;
     if (ClipState* state = figure->anim->FindState(idle)) state->speed = hold ? 0 : 1;
+}
+
+/// Decodes the pages of the crates, their effects and the guests, which a page does in tens of
+/// milliseconds when it is first drawn: here behind the loading card rather than in play, at the
+/// first merge or as the guest comes in. Only a screen that shows its pictures needs them.
+void ReadRunArt() {
+    if (!Host::current().display().visible()) return;
+    const GameSettings& settings = GameSettings::instance();
+    std::set<const Texture*> pages;
+    for (const Atlas* atlas : {&settings.gameAtlas(), &settings.guestAtlas()}) {
+        for (const auto& [name, sprite] : atlas->sprites()) {
+            const Texture* page = sprite->texture.get();
+            if (page && pages.insert(page).second)
+                page->Level(page->FinestLevel(Screen::density()));
+        }
+    }
 }
 
 }  // namespace
@@ -176,6 +199,7 @@ Routine PanelGame::DoCheckStart() {
 }
 
 void PanelGame::FlowInit_Start() {
+    ReadRunArt();
     env->onCombo().AddListener({this, &PanelGame::OnCombo});
     env->onChest().AddListener({this, &PanelGame::OnChest});
 

@@ -6,8 +6,10 @@
 
 #include <SDL.h>
 
+#include "engine/base/log.h"
 #include "engine/engine.h"
 #include "platform/system/environment.h"
+#include "platform/system/process.h"
 
 namespace Tarvo {
 namespace {
@@ -19,10 +21,20 @@ constexpr std::chrono::nanoseconds FRAME(1'000'000'000 / 60);
 constexpr int BACKGROUND_WAIT_MS = 250;
 /// Apart from the ids of the game's own reminders, which count from 0.
 constexpr int NOTICE = -1;
+/// A frame that takes longer misses a beat, which the player sees as a jolt; developers find it in
+/// the log.
+constexpr std::chrono::milliseconds LONG_FRAME(25);
 
 std::uint64_t FreshSeed() {
     std::random_device source;
     return std::uniform_int_distribution<std::uint64_t>()(source);
+}
+
+void NoteLongFrame(Clock::duration took) {
+    if (took <= LONG_FRAME) return;
+    Log::Info("A frame took {} ms, {} ms after the start",
+              std::chrono::duration_cast<std::chrono::milliseconds>(took).count(),
+              ProcessAge().count());
 }
 
 }  // namespace
@@ -71,6 +83,7 @@ void DesktopHost::Run(Engine& engine) {
         engine.RunFrame(std::chrono::duration<double>(start - lastStart).count());
         device_.ShowDueNotifications();
         device_.ReportFailedOpenings();
+        NoteLongFrame(Clock::now() - start);
         lastStart = start;
         // Oversleeping a little must not slow the beat, and a stall must not be made up in a burst.
         // A new scene is shown at once: building it has kept the player waiting already.

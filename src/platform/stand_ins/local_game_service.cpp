@@ -12,7 +12,6 @@
 namespace Tarvo {
 namespace {
 
-constexpr std::size_t KEPT_SCORES = 10;
 const std::string SCORES_KEY = "game_service.scores.";
 const std::string ACHIEVEMENTS_KEY = "game_service.achievements";
 
@@ -23,13 +22,10 @@ void LocalGameService::Authenticate(Callback<bool> onAnswer) {
     onAnswer(true);
 }
 
+// As on a real leaderboard, a score below the player's best changes nothing.
 void LocalGameService::ReportScore(const std::string& boardId, int score, Callback<bool> onAnswer) {
-    std::vector<int> scores = StoredScores(boardId);
-    std::erase(scores, score);
-    scores.push_back(score);
-    std::ranges::sort(scores, std::greater());
-    scores.resize(std::min(scores.size(), KEPT_SCORES));
-    store_.SetString(SCORES_KEY + boardId, fmt::to_string(fmt::join(scores, " ")));
+    const int best = std::max(score, StoredBest(boardId).value_or(score));
+    store_.SetString(SCORES_KEY + boardId, fmt::to_string(best));
     onAnswer(true);
 }
 
@@ -50,10 +46,10 @@ void LocalGameService::ReportProgress(const std::string& id, float percent,
 void LocalGameService::LoadScores(const std::string& boardId, int from, int count,
                                   Callback<const std::optional<ScorePage>&> onAnswer) {
     ScorePage page;
-    for (const int value : StoredScores(boardId)) {
-        const PlayerScore score{localPlayer().id, static_cast<int>(++page.total), value};
-        if (!page.localScore) page.localScore = score;
-        if (score.rank >= from && score.rank - from < count) page.scores.push_back(score);
+    if (const std::optional<int> best = StoredBest(boardId)) {
+        page.localScore = PlayerScore{localPlayer().id, 1, *best};
+        page.total = 1;
+        if (from <= 1 && 1 < from + count) page.scores.push_back(*page.localScore);
     }
     onAnswer(page);
 }
@@ -69,9 +65,12 @@ void LocalGameService::LoadProfiles(const std::vector<std::string>& ids,
     onAnswer(profiles);
 }
 
-std::vector<int> LocalGameService::StoredScores(const std::string& boardId) const {
+// Earlier versions kept a leaderboard's ten best scores, all of them the one player's.
+std::optional<int> LocalGameService::StoredBest(const std::string& boardId) const {
     std::istringstream text(store_.GetString(SCORES_KEY + boardId, ""));
-    return {std::istream_iterator<int>(text), {}};
+    const std::vector<int> scores{std::istream_iterator<int>(text), {}};
+    if (scores.empty()) return std::nullopt;
+    return std::ranges::max(scores);
 }
 
 std::vector<AchievementState> LocalGameService::StoredAchievements() const {

@@ -6,8 +6,9 @@ namespace Tarvo {
 
 class PreferenceStore;
 
-/// A game service of one local player, who signs in at once. It keeps each leaderboard's ten best
-/// scores and the achievements' progress in the preference store.
+/// A game service of one local player, who signs in at once. It keeps the player's best score on
+/// each leaderboard, which is therefore the only row, and the achievements' progress in the
+/// preference store.
 class LocalGameService : public GameService {
 public:
     explicit LocalGameService(PreferenceStore& store) : store_(store) {}
@@ -26,7 +27,7 @@ public:
                       Callback<const std::vector<PlayerProfile>&> onAnswer) override;
 
 private:
-    std::vector<int> StoredScores(const std::string& boardId) const;
+    std::optional<int> StoredBest(const std::string& boardId) const;
     std::vector<AchievementState> StoredAchievements() const;
 
     PreferenceStore& store_;

@@ -21,9 +21,7 @@ Exhibit PanelOverTitle(const char* panelType) {
 }
 
 void ShowScores() {
-    for (const int score : {860, 3480, 7124, 12905}) {
-        SocialControl::instance().SetScore(SocialAchieveKeys::LEADER_SCORE(), score);
-    }
+    SocialControl::instance().SetScore(SocialAchieveKeys::LEADER_SCORE(), 12905);
     SocialControl::instance().ShowLeaderboard();
 }
 
