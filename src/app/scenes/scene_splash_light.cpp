@@ -1,10 +1,8 @@
 #include "app/scenes/scene_splash_light.h"
 
-#include <set>
-
 #include "app/startup/g.h"
 #include "engine/draw/pictures/atlas.h"
-#include "engine/draw/pictures/texture.h"
+#include "engine/draw/screen.h"
 #include "engine/routine/waits.h"
 #include "engine/scene/scenes.h"
 #include "services/analytics/analytic_helper.h"
@@ -25,11 +23,7 @@ void SceneSplashLight::OnFrame() {
 
 Routine SceneSplashLight::ReadAtlasAfterThisFrame() const {
     co_await EndOfFrame();
-    std::set<const Texture*> pages;
-    for (const auto& [name, sprite] : Atlas::Get(atlasName).sprites()) {
-        if (sprite->texture && pages.insert(sprite->texture.get()).second)
-            sprite->texture->Level(0);
-    }
+    Atlas::Get(atlasName).ReadPages(Screen::density());
 }
 
 }  // namespace Tarvo

@@ -1,7 +1,5 @@
 #include "board/screen/panel_game.h"
 
-#include <set>
-
 #include "board/environment/game_environment.h"
 #include "board/environment/goal_unit.h"
 #include "board/environment/next_unit.h"
@@ -13,7 +11,6 @@
 #include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/draw/pictures/atlas.h"
-#include "engine/draw/pictures/texture.h"
 #include "engine/draw/screen.h"
 #include "engine/host/display.h"
 #include "engine/host/host.h"
@@ -49,13 +46,8 @@ void HoldBreath(const Ref<AnimationEndListener>& figure, std::string_view idle, 
 void ReadRunArt() {
     if (!Host::current().display().visible()) return;
     const GameSettings& settings = GameSettings::instance();
-    std::set<const Texture*> pages;
     for (const Atlas* atlas : {&settings.gameAtlas(), &settings.guestAtlas()}) {
-        for (const auto& [name, sprite] : atlas->sprites()) {
-            const Texture* page = sprite->texture.get();
-            if (page && pages.insert(page).second)
-                page->Level(page->FinestLevel(Screen::density()));
-        }
+        atlas->ReadPages(Screen::density());
     }
 }
 

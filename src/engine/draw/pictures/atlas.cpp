@@ -1,6 +1,7 @@
 #include "engine/draw/pictures/atlas.h"
 
 #include <locale>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -96,6 +97,14 @@ Atlas Atlas::Parse(std::string_view text, const std::filesystem::path& folder) {
 void Atlas::Add(Sprite sprite) {
     SpritePtr& slot = sprites_[sprite.name];
     slot = std::make_shared<const Sprite>(std::move(sprite));
+}
+
+void Atlas::ReadPages(float density) const {
+    std::set<const Texture*> pages;
+    for (const auto& [name, sprite] : sprites_) {
+        const Texture* page = sprite->texture.get();
+        if (page && pages.insert(page).second) page->Level(page->FinestLevel(density));
+    }
 }
 
 SpritePtr Atlas::Find(std::string_view name) const {

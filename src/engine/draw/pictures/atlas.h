@@ -32,6 +32,10 @@ public:
 
     const Sprites& sprites() const { return sprites_; }
 
+    /// Decodes each page at the level that a screen of `density` draws, which drawing would
+    /// otherwise do, in tens of milliseconds, the first time it shows a sprite of the page.
+    void ReadPages(float density) const;
+
 private:
     Sprites sprites_;
 };
