@@ -26,8 +26,9 @@ Dialog BuildFrame(SceneObject& root, std::string_view title) {
     return dialog;
 }
 
-Builder AddRow(const Builder& dialog, int index) {
-    const Vec2 at(0, 262 - 108 * index);
+/// The row of that index in a list whose first row stands at `top`.
+Builder AddRow(const Builder& dialog, int index, float top = 262) {
+    const Vec2 at(0, top - 108 * float(index));
     return Builder(dialog.Sprite(index == 0 ? "card_yellow" : "card_white", at, ROW_SIZE));
 }
 
@@ -40,8 +41,11 @@ void AddEmptyNotice(const Builder& dialog, std::string_view icon, std::string_vi
 void AddScores(const Builder& dialog, const std::optional<ScorePage>& page) {
     if (!page || page->scores.empty())
         return AddEmptyNotice(dialog, "icon_trophy", "@ranking.empty");
+    // The local board holds the player's best alone, under the trophy.
+    dialog.Rays({0, 130}, 380);
+    dialog.Icon("icon_trophy", {0, 130}, 160);
     for (const PlayerScore& score : page->scores) {
-        const Builder row = AddRow(dialog, score.rank - 1);
+        const Builder row = AddRow(dialog, score.rank - 1, -130);
         row.Badge(ToText(score.rank), {-214, 2}, 56, score.rank == 1 ? "badge_red" : "badge_blue");
         row.Line("@ranking.you", {-80, 2}, TextStyles::Aligned(TextAlign::Left, TextStyles::Body()),
                  180);
