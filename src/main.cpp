@@ -4,6 +4,7 @@
 #include "platform/desktop/desktop_host.h"
 #include "platform/desktop/window.h"
 #include "platform/program/program.h"
+#include "platform/system/environment.h"
 #include "storage/settings/settings.h"
 
 int main(int argc, char** argv) {
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     const auto play = [&] {
         const auto options = ParseGameOptions(argc, argv);
         if (!options) return;
+        Settings::CheckShipped(Environment::AssetFolder());
         DesktopHost host(*options);
         {
             // The settings belong to the game, whose context the engine holds.

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/base/files.h"
+#include "engine/base/installation_error.h"
+#include "platform/files/temp_folder.h"
 #include "support/engine_test.h"
 
 namespace Tarvo {
@@ -65,6 +67,18 @@ TEST_F(SettingsTest, AFileThatIsMissingOrUnreadableIsRefusedByName) {
     std::filesystem::create_directory(dataFolder.path() / "folder.json");
     EXPECT_THAT([&] { load("folder.json"); },
                 ThrowsMessage<SettingsError>(HasSubstr("folder.json: the file cannot be read")));
+}
+
+TEST(ShippedSettingsTest, AreCheckedBeforeAGameIsThere) {
+    const TempFolder assets;
+    const std::filesystem::path file = assets.path() / "settings.json";
+    const auto check = [&] { Settings::CheckShipped(assets.path()); };
+    EXPECT_THAT(check, ThrowsMessage<InstallationError>(
+                           HasSubstr("settings.json cannot be used (the file is missing)")));
+    WriteFileWhole(file, "{ not json");
+    EXPECT_THAT(check, ThrowsMessage<InstallationError>(HasSubstr("settings.json cannot be used")));
+    WriteFileWhole(file, "{}");
+    EXPECT_NO_THROW(check());
 }
 
 }  // namespace

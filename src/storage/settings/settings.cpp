@@ -39,8 +39,8 @@ Settings WithFile(const Settings& settings, const std::filesystem::path& file) {
 
 /// The shipped file holds the cipher key, without which nothing could be saved, so a game without
 /// it does not start. The player did not write it, and can only reinstall.
-Settings Shipped() {
-    const std::filesystem::path file = Host::current().assetFolder() / "settings.json";
+Settings Shipped(const std::filesystem::path& assetFolder) {
+    const std::filesystem::path file = assetFolder / "settings.json";
     try {
         return Settings().With(Read(file));
     } catch (const SettingsError& error) {
@@ -66,7 +66,12 @@ Settings& Settings::current() {
 }
 
 void Settings::Load(const std::filesystem::path& overrideFile) {
-    InForce() = overrideFile.empty() ? Shipped() : WithFile(Shipped(), overrideFile);
+    const Settings shipped = Shipped(Host::current().assetFolder());
+    InForce() = overrideFile.empty() ? shipped : WithFile(shipped, overrideFile);
+}
+
+void Settings::CheckShipped(const std::filesystem::path& assetFolder) {
+    Shipped(assetFolder);
 }
 
 Settings Settings::With(std::string_view json) const {

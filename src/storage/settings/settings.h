@@ -30,6 +30,11 @@ struct Settings {
     /// the other.
     static void Load(const std::filesystem::path& overrideFile = {});
 
+    /// Throws `InstallationError` where the shipped settings in `assetFolder` are missing or bad,
+    /// as `Load` would, without a game: so that a damaged installation is told before anything
+    /// else of the game is opened.
+    static void CheckShipped(const std::filesystem::path& assetFolder);
+
     /// A copy with the entries of a JSON text in place. Throws SettingsError for an unknown name
     /// and for a value of the wrong type or outside its range.
     [[nodiscard]] Settings With(std::string_view json) const;
