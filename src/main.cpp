@@ -5,6 +5,7 @@
 #include "platform/desktop/window.h"
 #include "platform/program/program.h"
 #include "platform/system/environment.h"
+#include "platform/system/installation.h"
 #include "storage/settings/settings.h"
 
 int main(int argc, char** argv) {
@@ -12,6 +13,9 @@ int main(int argc, char** argv) {
     const auto play = [&] {
         const auto options = ParseGameOptions(argc, argv);
         if (!options) return;
+        // Before the data folder is claimed and the window opens, so that a broken installation
+        // touches nothing and is told in the box alone.
+        CheckInstallation(Environment::AssetFolder());
         Settings::CheckShipped(Environment::AssetFolder());
         DesktopHost host(*options);
         {

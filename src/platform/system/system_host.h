@@ -14,8 +14,7 @@ namespace Tarvo {
 /// the network, the video reader and the stand-ins for ads and analytics.
 class SystemHost : public Host {
 public:
-    /// Throws `InstallationError` when a shipped file is missing, and `HostError` when the data
-    /// folder or the store in it cannot be used.
+    /// Throws `HostError` when the data folder or the store in it cannot be used.
     SystemHost(const std::filesystem::path& dataFolder, std::uint64_t seed);
 
     std::uint64_t seed() const override { return seed_; }
