@@ -170,14 +170,14 @@ TEST_F(RestartTest, WhatTheGameDeletesStaysDeleted) {
         {"a key", [] { EncryptedPrefs::DeleteKey("_COIN"); }},
         {"everything", [] { EncryptedPrefs::DeleteAll(); }},
     };
-    for (const auto& [name, remove] : deletions) {
-        SCOPED_TRACE(name);
+    for (const auto& deletion : deletions) {
+        SCOPED_TRACE(deletion.first);
         std::filesystem::remove_all(folder.path());
         Save(folder.path(), 1540, 27);
         PlayHere([&] {
             // The game's first commit has taken its copy already.
             Host::current().preferences().Commit();
-            remove();
+            deletion.second();
         });
         LogRecorder log;
         EXPECT_EQ(Progress(folder.path()).first, 0);

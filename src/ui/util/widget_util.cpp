@@ -60,7 +60,7 @@ std::vector<WidgetRect*> GetUIRects(Carrier root) {
 }
 
 void FadeActive(SceneObject& object, bool active) {
-    WidgetTweener* fade = object.Get<WidgetTweener>();
+    auto* fade = object.Get<WidgetTweener>();
     if (!fade) return SceneObjectExtension::ToggleActive(object, active);
     if (!object.activeSelf()) {
         if (!active) return;
