@@ -3,9 +3,11 @@
 #include <functional>
 
 #include "app/dialogs/attendance/panel_attend.h"
+#include "app/dialogs/stage/panel_stage_clear.h"
 #include "core/time/time_util.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label_widget.h"
+#include "engine/widgets/tweeners/transform_tweeners.h"
 #include "storage/prefs/encrypted_prefs.h"
 #include "support/board_test.h"
 #include "ui/navigation/ui_navigation_controller.h"
@@ -99,6 +101,19 @@ public:
         Settle("reward_coin");
     }
 
+    /// As the order's crate rises to where the card that pays for it comes.
+    void ServingTheOrder() {
+        ReadyToClear();
+        driver.TapCell(1, 3);
+        WaitForPanel("stage_clear");
+        RunUntil(
+            [] {
+                const auto panels = World::instance().FindAll<PanelStageClear>();
+                return !panels.empty() && panels.front()->tweenPhase1->tweenFactor() > 0.8F;
+            },
+            "the order's crate to rise");
+    }
+
     /// The same, multiplied for a video.
     void StageMultiplied() {
         ClearStage();
@@ -110,12 +125,16 @@ public:
     Driver& player() { return driver; }
 
 protected:
-    /// With neither the day's gift nor a review to ask for.
-    void ClearStage() {
+    /// A run that one tap clears, with neither the day's gift nor a review to ask for.
+    void ReadyToClear() {
         LoadText("");
         data().SetConfirmedReview();
         EncryptedPrefs::SetString("_VISIT", TimeUtil::GetYYYYMMDD());
         Load("0;7:0:6", "0:7,0:1");
+    }
+
+    void ClearStage() {
+        ReadyToClear();
         driver.TapCell(1, 3);
         Settle("stage_clear");
         WaitForButton("btnAd");
@@ -209,6 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
                "Your progress"},
         Change{"OptionsToRanking", &DialogFadeTest::OnTheTitle, Tap("btnLeaderboard"), "Language",
                "No scores"},
+        Change{"OrderUpArrives", &DialogFadeTest::ServingTheOrder, Wait, "", "Order up!"},
         Change{"SplashToConsent", &DialogFadeTest::Consenting, Wait, "", "Welcome!"},
         Change{"ShopPointerComes", &DialogFadeTest::PointedToTheShop, Wait, "", "enough coins"},
         Change{"ShopPointerGoes", &DialogFadeTest::ShopPointerShown, Tap("btnShopTutorial"),

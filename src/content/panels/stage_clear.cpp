@@ -104,13 +104,13 @@ void BuildStageClear(SceneObject& root) {
     AddResize(rising, BOARD_SIDE, DISH_SIDE, Ease::OutBack);
 
     BuildChoice(panel, addPhase("Choice", panel.widPhase2));
-    // The choice fades out under the prize that it pays, and does not come back as the prize goes.
+    // The choice fades in as the crate reaches it and out under the prize that it pays, and does
+    // not come back as the prize goes.
     auto& fade = panel.widPhase2->Add<TweenAlpha>();
     fade.from = 0;
     fade.duration = CHOICE_FADE;
     fade.stepsEvenly = true;
     fade.SetEnabled(false);
-    fade.SetTweenFactor(1);
     panel.autoHideTargets = {panel.widPhase2};
 
     SceneObject& served = AddDish(panel, addPhase("Serve", panel.widPhase3), panel.texUnit3);

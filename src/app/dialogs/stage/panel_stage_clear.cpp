@@ -10,6 +10,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/texture_widget.h"
 #include "engine/widgets/tweeners/transform_tweeners.h"
+#include "engine/widgets/tweeners/widget_tweener.h"
 #include "services/analytics/analytic_helper.h"
 #include "storage/achievements/achieve_helper.h"
 #include "storage/game/constants.h"
@@ -73,7 +74,7 @@ void PanelStageClear::OnStart() {
     ShowPhase(1);
     WidgetUtil::SetPosition(*pivotPhase1, *unit_);
     WidgetExtension::Replay(*tweenPhase1, pivotPhase1->localPosition(), tweenPhase1->to);
-    tweenPhase1->onFinished.AddOnce({this, [this] { ShowPhase(2); }});
+    tweenPhase1->onFinished.AddOnce({this, &PanelStageClear::ShowChoice});
     isPlayingArrow_ = true;
 }
 
@@ -90,6 +91,13 @@ void PanelStageClear::ShowPhase(int phase) {
     widPhase1->SetActive(phase == 1);
     widPhase2->SetActive(phase == 2);
     widPhase3->SetActive(phase == 3);
+}
+
+/// The card fades in over the crate that has risen to its place, which goes once the card is whole.
+void PanelStageClear::ShowChoice() {
+    WidgetUtil::FadeActive(*widPhase2, true);
+    widPhase2->Get<WidgetTweener>()->onFinished.AddOnce(
+        {this, [this] { widPhase1->SetActive(false); }});
 }
 
 ProductInfo PanelStageClear::Reward(int multiply) const {

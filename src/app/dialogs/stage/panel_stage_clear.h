@@ -70,6 +70,7 @@ private:
 
     /// None for 0.
     void ShowPhase(int phase);
+    void ShowChoice();
     ProductInfo Reward(int multiply) const;
     void OnClick_Ad();
     void OnClick_Close();
