@@ -38,6 +38,8 @@ void PopIn(SceneObject& object, float from, float delay) {
     tweener.duration = 0.28F;
     tweener.delay = delay;
     tweener.ease = Ease::OutBack;
+    // As a dialog's own pop, so that a long frame slows it rather than making it jump.
+    tweener.stepsEvenly = true;
 }
 
 void Spin(SceneObject& object, float secondsPerTurn) {
