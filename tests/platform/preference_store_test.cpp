@@ -515,6 +515,45 @@ TEST_F(DamagedStoreTest, NoKillDuringAMendOrARebuildLosesWhatTheFilesHeld) {
     fs::remove_all(saved);
 }
 
+TEST_F(DamagedStoreTest, NoKillDuringACommitOrAQuitPartsAValueFromItsDigest) {
+    {
+        auto store = Open();
+        for (int pair = 0; pair < PAIRS; ++pair) {
+            store.SetInt(Key(pair), SAVED);
+            store.SetString(Companion(Key(pair)), Digest(Key(pair), SAVED));
+        }
+    }
+    const fs::path saved = folder.path().string() + ".saved";
+    fs::remove_all(saved);
+    fs::copy(folder.path(), saved);
+    const auto playAndQuit = [this] {
+        auto store = Open();
+        store.Commit();
+        for (int pair = 0; pair < PAIRS; ++pair) {
+            store.SetInt(Key(pair), NEWER);
+            store.SetString(Companion(Key(pair)), Digest(Key(pair), NEWER));
+        }
+        store.Commit();
+        store.SetInt("fresh", 1);
+    };
+    int kills = 0;
+    for (bool killed = true; killed; ++kills) {
+        fs::remove_all(folder.path());
+        fs::copy(saved, folder.path());
+        killed = KillAtWrite(playAndQuit, kills + 1);
+        // The copy is the store as some commit left it, "fresh" included after the quit.
+        EXPECT_THAT(PreferenceFile::ReadCopy(folder.path() / "prefs.db.backup").size(),
+                    testing::AnyOf(2 * PAIRS, 2 * PAIRS + 1));
+        const auto store = Open();
+        EXPECT_THAT(CountNewer(store), testing::AnyOf(0, PAIRS))
+            << "after a kill at change " << kills + 1;
+        ASSERT_FALSE(store.damagedFile());
+    }
+    EXPECT_GT(kills, 10);
+    RecordProperty("a commit and a quit", kills);
+    fs::remove_all(saved);
+}
+
 TEST_F(DamagedStoreTest, AFullDiskReadsADamagedStoreAsAFreeOneDoes) {
     const std::string damaged = SaveThenCrash().substr(0, 3 * PAGE);
     std::ofstream(file, std::ios::trunc) << damaged;
