@@ -2,7 +2,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
-#include "platform/files/file_descriptor.h"
+#include "engine/base/file_descriptor.h"
 #include "services/test_server.h"
 #include "services/time/ntp_service.h"
 #include "storage/prefs/encrypted_prefs.h"

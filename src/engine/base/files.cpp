@@ -27,16 +27,6 @@ fs::filesystem_error Failure(const fs::path& file, int error) {
     return {"Cannot write", file, std::error_code(error, std::generic_category())};
 }
 
-/// Closes the descriptor as it ends.
-struct Closing {
-    explicit Closing(int opened) : descriptor(opened) {}
-    Closing(const Closing&) = delete;
-    Closing& operator=(const Closing&) = delete;
-    ~Closing() { close(descriptor); }
-
-    int descriptor;
-};
-
 void WriteAll(int descriptor, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = write(descriptor, bytes.data(), bytes.size());
@@ -64,19 +54,16 @@ void RequirePlainFileOrNothing(const fs::path& file) {
     }
 }
 
-int OpenPlainFile(const fs::path& file, int flags) {
-    const int descriptor =
-        open(file.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC | flags, 0644);
+FileDescriptor OpenPlainFile(const fs::path& file, int flags) {
+    FileDescriptor opened(
+        open(file.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC | flags, 0644));
     // A folder cannot be opened to write, so it is told apart as it fails.
-    if (descriptor < 0 && errno == EISDIR) throw NotPlainFileError(file, "a folder");
-    if (descriptor < 0) throw Failure(file, errno);
+    if (opened.get() < 0 && errno == EISDIR) throw NotPlainFileError(file, "a folder");
+    if (opened.get() < 0) throw Failure(file, errno);
     struct stat status {};
-    const bool isKnown = fstat(descriptor, &status) == 0;
-    const int error = errno;
-    if (isKnown && S_ISREG(status.st_mode)) return descriptor;
-    close(descriptor);
-    if (isKnown) throw NotPlainFileError(file, KindOf(status.st_mode));
-    throw Failure(file, error);
+    if (fstat(opened.get(), &status) != 0) throw Failure(file, errno);
+    if (!S_ISREG(status.st_mode)) throw NotPlainFileError(file, KindOf(status.st_mode));
+    return opened;
 }
 
 std::optional<std::string> ReadFile(const fs::path& file) {
@@ -103,9 +90,9 @@ void WriteFileWhole(const fs::path& file, std::string_view bytes) {
     const fs::path draft = file.string() + ".part";
     std::error_code error;
     {
-        const Closing opened{OpenPlainFile(draft, O_TRUNC)};
+        const FileDescriptor opened = OpenPlainFile(draft, O_TRUNC);
         try {
-            WriteAll(opened.descriptor, bytes);
+            WriteAll(opened.get(), bytes);
         } catch (const std::system_error& failed) {
             error = failed.code();
         }

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/file_descriptor.h"
+
 namespace Tarvo {
 
 /// The file's bytes; none when it is missing, a folder or unreadable.
@@ -33,8 +35,8 @@ void RequirePlainFileOrNothing(const std::filesystem::path& file);
 
 /// Opens a plain file to read and write, creating it where it is missing, with further `flags` such
 /// as `O_APPEND`. Anything else at that name throws `NotPlainFileError`, without a wait, and any
-/// other failure `std::filesystem::filesystem_error`. The caller closes the descriptor.
-int OpenPlainFile(const std::filesystem::path& file, int flags = 0);
+/// other failure `std::filesystem::filesystem_error`.
+FileDescriptor OpenPlainFile(const std::filesystem::path& file, int flags = 0);
 
 /// Creates or replaces the plain file in one step, so that nobody ever finds half of it. On failure
 /// it throws `std::filesystem::filesystem_error` and the file is as it was.

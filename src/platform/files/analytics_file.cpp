@@ -70,7 +70,7 @@ void AnalyticsFile::Write(std::string_view record) {
 }
 
 void AnalyticsFile::Open() {
-    file_ = FileDescriptor(OpenPlainFile(path_, O_APPEND));
+    file_ = OpenPlainFile(path_, O_APPEND);
     struct stat status {};
     if (fstat(file_.get(), &status) != 0) throw Failure(path_);
     size_ = std::uintmax_t(status.st_size);

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <mutex>
 
+#include "engine/base/file_descriptor.h"
 #include "engine/host/analytics_sink.h"
-#include "platform/files/file_descriptor.h"
 
 namespace Tarvo {
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/files/file_descriptor.h"
+#include "engine/base/file_descriptor.h"
 
 namespace Tarvo {
 

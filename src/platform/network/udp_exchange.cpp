@@ -7,7 +7,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
-#include "platform/files/file_descriptor.h"
+#include "engine/base/file_descriptor.h"
 #include "platform/network/system_network.h"
 
 namespace Tarvo {

@@ -15,7 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "platform/files/file_descriptor.h"
+#include "engine/base/file_descriptor.h"
 
 namespace Tarvo {
 namespace {
