@@ -1,5 +1,6 @@
 #include "platform/system/installation.h"
 
+#include "engine/base/files.h"
 #include "engine/base/installation_error.h"
 #include "platform/files/temp_folder.h"
 #include "platform/system/environment.h"
@@ -44,6 +45,10 @@ TEST(InstallationTest, AShippedFileThatIsMissingIsNamedWithTheAdviceToReinstall)
             << missing;
         fs::rename(aside, installed.path() / missing);
     }
+    WriteFileWhole(installed.path() / "atlases/ui.atlas", "page ui_1.png 0 0\n");
+    EXPECT_THAT([&] { CheckInstallation(installed.path()); },
+                ThrowsMessage<InstallationError>(
+                    HasSubstr("ui.atlas cannot be used (line 1 makes no sense)")));
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 #include "platform/system/installation.h"
 
 #include <array>
-#include <fstream>
-#include <sstream>
-#include <vector>
+#include <stdexcept>
 
+#include "engine/base/files.h"
 #include "engine/base/installation_error.h"
+#include "engine/draw/pictures/atlas.h"
+#include "engine/draw/pictures/texture.h"
 
 namespace Tarvo {
 namespace {
@@ -21,17 +22,17 @@ void Require(const fs::path& file) {
     if (!fs::is_regular_file(file, error)) throw InstallationError(file, "is missing");
 }
 
-/// The picture files that an atlas names on its "page" lines.
-std::vector<std::string> PagesOf(const fs::path& atlas) {
-    std::ifstream lines(atlas);
-    std::vector<std::string> pages;
-    for (std::string line; std::getline(lines, line);) {
-        std::istringstream fields(line);
-        std::string kind;
-        std::string page;
-        if (fields >> kind >> page && kind == "page") pages.push_back(page);
+/// Reads the atlas as the game will, without its pages' pixels, and requires each page.
+void RequireAtlas(const fs::path& file) {
+    Atlas atlas;
+    try {
+        atlas = Atlas::Parse(ReadFile(file).value_or(""), file.parent_path());
+    } catch (const std::runtime_error& error) {
+        throw InstallationError(file, std::string("cannot be used (") + error.what() + ")");
     }
-    return pages;
+    for (const auto& [name, sprite] : atlas.sprites()) {
+        if (sprite->texture) Require(sprite->texture->file());
+    }
 }
 
 void RequireAtlases(const fs::path& folder) {
@@ -40,7 +41,7 @@ void RequireAtlases(const fs::path& folder) {
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
         if (entry.path().extension() != ".atlas") continue;
         hasAtlas = true;
-        for (const std::string& page : PagesOf(entry.path())) Require(folder / page);
+        RequireAtlas(entry.path());
     }
     if (!hasAtlas) throw InstallationError(folder, "is missing or empty");
 }

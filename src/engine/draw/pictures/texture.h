@@ -29,6 +29,9 @@ public:
 
     Vec2i size() const { return size_; }
 
+    /// The image file that it stands for; empty for a picture made in memory.
+    const std::filesystem::path& file() const { return file_; }
+
     /// A copy of the pixels at full size.
     Image Read() const;
 
