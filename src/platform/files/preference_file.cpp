@@ -250,6 +250,14 @@ void PreferenceFile::CopyTo(const fs::path& target, const PreferenceKeys& leftOu
     RemoveStore(WithSuffix(target, "-journal"));
 }
 
+std::optional<std::string> PreferenceFile::InTheWay(const fs::path& path) {
+    if (auto reason = Tarvo::InTheWay(path)) return reason;
+    for (const std::string_view journal : JOURNALS) {
+        if (auto reason = Tarvo::InTheWay(WithSuffix(path, journal))) return reason;
+    }
+    return std::nullopt;
+}
+
 fs::path PreferenceFile::NewCopy(const fs::path& target) {
     return WithSuffix(target, NEW_COPY);
 }

@@ -78,6 +78,10 @@ public:
     /// new one. The files that it writes must not be there, or be plain files.
     void CopyTo(const std::filesystem::path& target, const PreferenceKeys& leftOut = {});
 
+    /// Why the database at `path` or one of its journals cannot be taken for a plain file, if one
+    /// cannot; see the free function `InTheWay`.
+    static std::optional<std::string> InTheWay(const std::filesystem::path& path);
+
     /// The name under which `CopyTo(target)` writes the copy before it takes the target's place.
     static std::filesystem::path NewCopy(const std::filesystem::path& target);
 

@@ -18,14 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Why a file or a journal of a store at `file` is in the way, if one is.
-std::optional<std::string> StoreInTheWay(const fs::path& file) {
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
-        if (auto reason = InTheWay(file.string() + suffix)) return reason;
-    }
-    return std::nullopt;
-}
-
 /// Names the keys of `salvage` that could not be read.
 std::string Unread(const PreferenceSalvage& salvage) {
     if (salvage.readTo && salvage.readFrom) {
@@ -77,7 +69,7 @@ SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& folder)
             folder.string(), folder.string().size(),
             PreferenceFile::LongestPath() - (copy_.string().size() - folder.string().size())));
     }
-    if (const auto reason = StoreInTheWay(path_)) throw HostError(*reason);
+    if (const auto reason = PreferenceFile::InTheWay(path_)) throw HostError(*reason);
     try {
         Load();
     } catch (const PreferenceFileError& error) {
@@ -221,7 +213,7 @@ bool SqlitePreferenceStore::Close() {
 void SqlitePreferenceStore::KeepCopy() {
     if (copyHeld_ || !file_ || !changed_.empty()) return;
     std::optional<std::string> inTheWay = InTheWay(copy_);
-    if (!inTheWay) inTheWay = StoreInTheWay(PreferenceFile::NewCopy(copy_));
+    if (!inTheWay) inTheWay = PreferenceFile::InTheWay(PreferenceFile::NewCopy(copy_));
     const char* last = IsThere(copy_) ? "The last copy stays." : "There is no copy yet.";
     if (inTheWay) {
         Log::Warning("Cannot keep a copy of {}: {}. {}", path_.string(), *inTheWay, last);
