@@ -1,6 +1,9 @@
 #include <algorithm>
 
+#include "app/dialogs/shop/panel_shop.h"
 #include "app/dialogs/shop/shop_chef_item_col.h"
+#include "app/offers/widget_product_buy.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/widget_survey.h"
 #include "flows/menu_test.h"
 #include "services/social/social_control.h"
@@ -235,6 +238,11 @@ TEST_F(MenuTest, TheDrawEndsWithTheLastChef) {
 TEST_F(MenuTest, TheShopPaysAndReportsOnlyAVideoThatWasWatched) {
     GoToTitle();
     Open("btnChef", "shop");
+    const auto drawFace = [] {
+        const auto shop = UINavigationController::instance()->topPanel().As<PanelShop>();
+        return shop->btnCoin->btnBuy->normalSprite();
+    };
+    EXPECT_EQ(drawFace(), "button_gray");
     Click("btnAd");
     LeaveVideoEarly();
     EXPECT_EQ(TopPanel(), "shop");
@@ -247,6 +255,7 @@ TEST_F(MenuTest, TheShopPaysAndReportsOnlyAVideoThatWasWatched) {
     Dismiss();
     EXPECT_EQ(data().GetCoin(), 150);
     EXPECT_THAT(Analytics(), HasSubstr(R"("BUY")"));
+    EXPECT_EQ(drawFace(), "button_orange") << "the draw, which the coins of the video pay for";
     Open("btnCoin", "reward_chef");
     EXPECT_EQ(data().GetCoin(), 50);
 }

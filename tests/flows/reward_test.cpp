@@ -105,6 +105,29 @@ TEST_F(RewardTest, TheBackKeyWaitsUntilTheCoinsHaveBeenCountedUp) {
     }
 }
 
+TEST_F(RewardTest, AChestTakesTheBackKeyOnlyOnceItHasOpened) {
+    for (const char* type : {PanelType::REWARD_CHEST, PanelType::REWARD_LEVELUP_CHEST,
+                             PanelType::REWARD_CHEST_MORE, PanelType::REWARD_LEVELUP_CHEST_MORE}) {
+        SCOPED_TRACE(type);
+        const auto chest = Push<ChestPanelBase>(type);
+        chest->Init(ProductInfo{bomb, 0, 2, {}});
+        int backs = 0;
+        RunUntil(
+            [&] {
+                if (chest->widButtons->activeSelf() || chest->isClosing()) return true;
+                driver.Back();
+                ++backs;
+                return false;
+            },
+            "the chest to open");
+        EXPECT_GT(backs, 10);
+        EXPECT_FALSE(chest->isClosing()) << "after " << backs << " presses of the back key";
+        driver.Back();
+        EXPECT_TRUE(chest->isClosing());
+        WaitForButton("btnPlay");
+    }
+}
+
 TEST_F(RewardTest, ABurstThatStallsStillLetsThePlayerOut) {
     const auto panel = Push(PanelType::REWARD_COIN);
     panel->Init({coin, 0, 300, {}});

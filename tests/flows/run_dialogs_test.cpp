@@ -2,6 +2,7 @@
 
 #include "app/dialogs/items/panel_item_buy.h"
 #include "app/dialogs/stage/panel_stage_clear.h"
+#include "board/effects/vfx_base.h"
 #include "board/environment/game_environment.h"
 #include "core/time/time_util.h"
 #include "engine/text/world_label.h"
@@ -250,6 +251,28 @@ TEST_F(RunDialogsTest, ALevelUpAimsAtBlocksOnly) {
     WaitUntilSteerable();
     EXPECT_EQ(Resting(), "0;4:0:6,0;5:2:6,-11;1:4:6");
     EXPECT_EQ(data().GetItem(levelUp), 0);
+}
+
+TEST_F(RunDialogsTest, TheItemDialogOpensOverNoEffectOfTheItemBefore) {
+    const auto liveItemEffects = [] {
+        int live = 0;
+        for (const VfxBase* vfx : game().pivotComboMessage->object().GetAllInBranch<VfxBase>()) {
+            live += vfx->groupId() == GameEnvironment::ITEM_VFX_GROUP && vfx->IsLive();
+        }
+        return live;
+    };
+    data().IncrItem(levelUp, 2);
+    Load("0;3:0:6,0;1:2:6", "0:1,0:2");
+    Click("btnUse");
+    Await("item_use");
+    Aim(0, 6);
+    Click("btnUseLevelUp");
+    WaitUntilSteerable();
+    ASSERT_EQ(liveItemEffects(), 1);
+
+    Click("btnUse");
+    WaitForPanel("item_use");
+    EXPECT_EQ(liveItemEffects(), 0);
 }
 
 TEST_F(RunDialogsTest, ACancelledItemIsKeptAndTheBoardIsAsItWas) {
