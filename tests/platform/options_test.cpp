@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/headless/headless_device.h"
 #include "platform/system/environment.h"
 
 namespace Tarvo {
@@ -60,11 +61,24 @@ TEST(OptionsTest, TheDataFolderFollowsTheEnvironment) {
 }
 
 TEST(EnvironmentTest, LocaleNamesAreTakenApart) {
-    const std::array<const char*, 3> cases[] = {
-        {"de_AT.UTF-8@euro", "de", "AT"}, {"ja", "ja", ""}, {"C.UTF-8", "en", ""}, {"", "en", ""}};
-    for (const auto& [name, language, country] : cases) {
-        EXPECT_THAT(Environment::ParseLocale(name), testing::FieldsAre(language, country)) << name;
+    // A language whose locale the system does not hold is named by its code.
+    const std::array<const char*, 4> cases[] = {{"de_AT.UTF-8@euro", "de", "AT", nullptr},
+                                                {"xx_YY.UTF-8", "xx", "YY", "xx"},
+                                                {"ja", "ja", "", nullptr},
+                                                {"C.UTF-8", "en", "", "English"},
+                                                {"", "en", "", "English"}};
+    for (const auto& [name, language, country, languageName] : cases) {
+        const DeviceLocale locale = Environment::ParseLocale(name);
+        EXPECT_THAT(locale, testing::FieldsAre(language, country, testing::_)) << name;
+        if (languageName) {
+            EXPECT_EQ(locale.languageName, languageName) << name;
+        }
     }
+}
+
+TEST(EnvironmentTest, TheBuildIdTellsBuildsOfOneVersionApart) {
+    const HeadlessDevice device;
+    EXPECT_THAT(device.facts().buildId, testing::MatchesRegex("[0-9a-f]{40}"));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ TEST_F(DebugReportTest, TheButtonSendsTheStateAndAPictureOfTheScreen) {
     TestServer server;
     GameSettings::instance().useDebugControls = true;
     ServiceSettings::instance().debugReportUrl = server.Serve("/_upload.php", {"ok"});
+    driver.host().device().userLocale = {"ja", "JP", "Japanese"};
     Load("0;2:0:6", "0:1");
     Click("TEST_btnReport");
     StepUntil([this] { driver.RunFrames(); }, [&] { return !server.received().empty(); });
@@ -32,6 +33,9 @@ TEST_F(DebugReportTest, TheButtonSendsTheStateAndAPictureOfTheScreen) {
             "history_ui_scene "
             "history_ui_panel data screen/screen_[0-9]+\\.png "));
     EXPECT_THAT(parts[24].second, AllOf(StartsWith("isReady:"), HasSubstr("gameData:")));
+    EXPECT_THAT(parts[4].second, MatchesRegex("[0-9a-f]{40}"));
+    EXPECT_EQ(parts[16].second, "Japanese");
+    EXPECT_EQ(parts[17].second, "ja");
 
     // A PNG's header gives its bit depth and then its kind of colour: 8-bit RGB.
     EXPECT_EQ(parts[25].second.substr(24, 2), std::string("\x08\x02"));

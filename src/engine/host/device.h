@@ -27,6 +27,8 @@ struct DeviceFacts {
 struct DeviceLocale {
     std::string language;
     std::string country;
+    /// The system's name of the language, such as "English"; its code where the system has none.
+    std::string languageName = language;
 };
 
 /// The system's answer to a request for the advertising id.

@@ -10,7 +10,7 @@ namespace Tarvo {
 /// A device whose answers are set by its owner and which only records what it is asked to do.
 class HeadlessDevice final : public SystemDevice {
 public:
-    DeviceLocale userLocale{"en", "US"};
+    DeviceLocale userLocale{"en", "US", "English"};
     std::string timeZone = "UTC";
     std::chrono::seconds utcOffset{};
     bool online = true;

@@ -4,6 +4,8 @@
 #include <sstream>
 
 #include <ifaddrs.h>
+#include <langinfo.h>
+#include <locale.h>
 #include <net/if.h>
 
 namespace Tarvo::Environment {
@@ -29,12 +31,29 @@ fs::path ModuleFolder() {
     return AssetFolder().parent_path().parent_path() / "lib/tarvo-kitchen";
 }
 
+namespace {
+
+/// As the locale's own data spells it, where that locale is installed.
+std::string LanguageName(const std::string& localeName, const std::string& code) {
+    const locale_t installed = newlocale(LC_IDENTIFICATION_MASK, localeName.c_str(), locale_t{});
+    if (!installed) return code;
+    const std::string name = nl_langinfo_l(_NL_IDENTIFICATION_LANGUAGE, installed);
+    freelocale(installed);
+    return name.empty() ? code : name;
+}
+
+}  // namespace
+
 DeviceLocale ParseLocale(std::string_view name) {
+    const std::string whole(name);
     name = name.substr(0, name.find_first_of(".@"));
-    if (name.empty() || name == "C" || name == "POSIX") return {"en", ""};
+    if (name.empty() || name == "C" || name == "POSIX") return {"en", "", "English"};
     const auto separator = name.find_first_of("_-");
-    if (separator == std::string_view::npos) return {std::string(name), ""};
-    return {std::string(name.substr(0, separator)), std::string(name.substr(separator + 1))};
+    DeviceLocale locale{
+        std::string(name.substr(0, separator)),
+        separator == std::string_view::npos ? "" : std::string(name.substr(separator + 1))};
+    locale.languageName = LanguageName(whole, locale.language);
+    return locale;
 }
 
 DeviceLocale UserLocale() {

@@ -22,6 +22,7 @@ std::filesystem::path AssetFolder();
 std::filesystem::path ModuleFolder();
 
 /// Reads a locale name such as "de_AT.UTF-8@euro". "C" and "POSIX" are English without a country.
+/// The language's name comes from the system's data of that locale.
 DeviceLocale ParseLocale(std::string_view name);
 
 DeviceLocale UserLocale();

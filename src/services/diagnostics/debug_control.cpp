@@ -31,7 +31,7 @@ void AddBuildAndDevice(WebForm& form) {
         .AddField("app_name", EngineUtil::GetApplicationName())
         .AddField("app_ver", EngineUtil::GetApplicationVersion())
         .AddField("country", EngineUtil::GetCountryCode())
-        .AddField("sys_language", device.locale().language)
+        .AddField("sys_language", device.locale().languageName)
         .AddField("usr_language", EngineUtil::GetLanguageCode())
         .AddField("currency", EngineUtil::GetCurrencyCode())
         .AddField("timezone", EngineUtil::GetTimeZoneId());
