@@ -182,6 +182,16 @@ TEST_F(AnimationPlayersTest, SequenceHearsItsLongestItemOnceAndOnlyOnThatItemsOb
     EXPECT_EQ(calls, "again");
 }
 
+TEST_F(AnimationPlayersTest, ASequenceReplacesOnlyItsOwnCallbackForAClip) {
+    auto& sequence = listener.object().Add<AnimationSequence>();
+    sequence.autoPlay = false;
+    listener.Play(Note("listener "));
+    sequence.AddEvent(first, Note("replaced "));
+    sequence.AddEvent(first, Note("sequence "));
+    RunFrames(70);
+    EXPECT_EQ(calls, "listener sequence ");
+}
+
 TEST_F(AnimationPlayersTest, AnimatorListenerHoldsTheLastPoseButWaitsForEverOnALoop) {
     using namespace AnimatorExtension;
     SceneObject& object = SceneObject::Create("machine");

@@ -64,7 +64,7 @@ void AnimationSequence::RemoveDelayPlay(const Animation& anim) {
 
 void AnimationSequence::AddEvent(const ClipPtr& clip, Action onEvent) {
     if (!clip || !onEvent) return;
-    RemoveEvent(clip);
+    std::erase_if(events_, [&](const EndEvent& event) { return event.clip == clip; });
     events_.push_back({clip, std::move(onEvent)});
     clip->AddEvent(clip->length(), std::string(END_EVENT));
 }

@@ -45,8 +45,8 @@ public:
     void AddDelayPlay(Animation& anim, float delay);
     void RemoveDelayPlay(const Animation& anim);
 
-    /// Runs `onEvent` once, when a playback of `clip` on this object ends. Without a callback it
-    /// places nothing.
+    /// Runs `onEvent` once, when a playback of `clip` on this object ends, in place of an earlier
+    /// callback for that clip; the clip's other events stay. Without a callback it places nothing.
     void AddEvent(const ClipPtr& clip, Action onEvent = {});
     /// Removes all of the clip's events.
     void RemoveEvent(const ClipPtr& clip);
