@@ -1,11 +1,11 @@
 #include "platform/system/environment.h"
 
+#include <clocale>
 #include <cstdlib>
 #include <sstream>
 
 #include <ifaddrs.h>
 #include <langinfo.h>
-#include <locale.h>
 #include <net/if.h>
 
 namespace Tarvo::Environment {

@@ -32,8 +32,10 @@ std::string FindBuildIdIn(const dl_phdr_info& program) {
     for (int h = 0; h < program.dlpi_phnum; ++h) {
         const ElfW(Phdr)& segment = program.dlpi_phdr[h];
         if (segment.p_type != PT_NOTE) continue;
-        const auto* at =
-            reinterpret_cast<const unsigned char*>(program.dlpi_addr + segment.p_vaddr);
+        // The loader gives the program's place in memory as a number.
+        const ElfW(Addr) place = program.dlpi_addr + segment.p_vaddr;
+        // NOLINTNEXTLINE(performance-no-int-to-ptr)
+        const auto* at = reinterpret_cast<const unsigned char*>(place);
         const unsigned char* end = at + segment.p_memsz;
         while (at + sizeof(ElfW(Nhdr)) <= end) {
             const auto& note = *reinterpret_cast<const ElfW(Nhdr)*>(at);
