@@ -15,6 +15,7 @@
 #include "support/engine_test.h"
 #include "support/full_disk.h"
 #include "support/kill_at_write.h"
+#include "support/power_cut.h"
 #include "support/random_bytes.h"
 #include "support/run_sql.h"
 
@@ -554,6 +555,135 @@ TEST_F(DamagedStoreTest, NoKillDuringACommitOrAQuitPartsAValueFromItsDigest) {
     fs::remove_all(saved);
 }
 
+TEST_F(DamagedStoreTest, APowerCutAtAnySyncLosesNothingThatWasSynced) {
+    const fs::path wal = file.string() + "-wal";
+    const fs::path copy = folder.path() / "prefs.db.backup";
+    /// A commit that a crash left in the journal beside the store, of a page of its rows.
+    const auto crashed = [&] {
+        SaveThenCrash();
+        sqlite3* database = nullptr;
+        sqlite3_open(file.c_str(), &database);
+        sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        ASSERT_EQ(
+            sqlite3_exec(database, "INSERT INTO prefs VALUES ('_Z', 1)", nullptr, nullptr, nullptr),
+            SQLITE_OK)
+            << sqlite3_errmsg(database);
+        sqlite3_close(database);
+        ASSERT_GT(fs::file_size(wal), 0);
+    };
+    struct Run {
+        const char* name;
+        std::function<void()> prepare;
+        std::function<void()> play;
+        /// How many pairs every start after a cut plays newer; where none, the newer values of a
+        /// commit are played once a cut comes late enough, and ever after.
+        std::optional<int> newer;
+        /// The files that the start finds, and where they must be kept whole.
+        std::vector<std::pair<fs::path, fs::path>> kept;
+    };
+    const auto openAndCommit = [&] {
+        auto store = Open();
+        store.Commit();
+    };
+    const std::vector<Run> runs = {
+        {"a commit and a quit",
+         [&] {
+             auto store = Open();
+             for (int pair = 0; pair < PAIRS; ++pair) {
+                 store.SetInt(Key(pair), SAVED);
+                 store.SetString(Companion(Key(pair)), Digest(Key(pair), SAVED));
+             }
+         },
+         [&] {
+             auto store = Open();
+             store.Commit();
+             for (int pair = 0; pair < PAIRS; ++pair) {
+                 store.SetInt(Key(pair), NEWER);
+                 store.SetString(Companion(Key(pair)), Digest(Key(pair), NEWER));
+             }
+             store.Commit();
+             store.SetInt("fresh", 1);
+         },
+         std::nullopt,
+         {}},
+        {"a mend of a store newer than its copy, its journal beside it",
+         [&] {
+             crashed();
+             // The header's count of free pages, which the integrity check compares.
+             std::string bytes = *ReadFile(file);
+             bytes[39] = 9;
+             std::ofstream(file, std::ios::trunc) << bytes;
+         },
+         openAndCommit,
+         PAIRS,
+         {{file, file.string() + ".damaged"}, {wal, file.string() + ".damaged-wal"}}},
+        {"a rebuild of a missing store beside its journal",
+         [&] {
+             crashed();
+             fs::remove(file);
+             fs::remove(file.string() + "-shm");
+         },
+         openAndCommit,
+         0,
+         {{wal, file.string() + ".damaged-wal"}}},
+    };
+    const auto countNewer = [](const PreferenceMap& values) {
+        int newer = 0;
+        for (int pair = 0; pair < PAIRS; ++pair) {
+            const auto entry = values.find(Key(pair));
+            newer += entry != values.end() && entry->second == Preference(NEWER);
+        }
+        return newer;
+    };
+    const fs::path saved = folder.path().string() + ".saved";
+    for (const Run& run : runs) {
+        SCOPED_TRACE(run.name);
+        fs::remove_all(folder.path());
+        fs::create_directories(folder.path());
+        run.prepare();
+        std::map<fs::path, std::optional<std::string>> found;
+        for (const auto& [path, aside] : run.kept) found[path] = ReadFile(path);
+        fs::remove_all(saved);
+        fs::copy(folder.path(), saved);
+        int cuts = 0;
+        int newerBefore = 0;
+        for (bool cut = true; cut; ++cuts) {
+            SCOPED_TRACE(fmt::format("a power cut at sync {}", cuts + 1));
+            fs::remove_all(folder.path());
+            fs::copy(saved, folder.path());
+            cut = CutPowerAt(folder.path(), run.play, cuts + 1);
+            const PreferenceMap copied = PreferenceFile::ReadCopy(copy);
+            const auto store = Open();
+            const int newer = CountNewer(store);
+            if (run.newer) {
+                ASSERT_EQ(newer, *run.newer);
+            } else {
+                ASSERT_THAT(newer, testing::AnyOf(0, PAIRS));
+                ASSERT_GE(newer, newerBefore) << "a later cut lost what an earlier one kept";
+                ASSERT_FALSE(store.damagedFile());
+            }
+            newerBefore = newer;
+            // The copy lends nothing to a store whose pairs all hold, so it must be no newer.
+            ASSERT_LE(countNewer(copied), newer) << "the copy was newer than the store";
+            ASSERT_LE(copied.contains("fresh"), store.HasKey("fresh"));
+            for (const auto& [path, aside] : run.kept) {
+                ASSERT_TRUE(ReadFile(aside) == found[path])
+                    << aside.filename() << " does not hold what " << path.filename() << " held";
+            }
+            if (cut) continue;
+            // Once the run has ended, all of it outlasts a cut, the copy that it took included.
+            if (!run.newer) {
+                EXPECT_EQ(newer, PAIRS);
+                EXPECT_EQ(store.GetInt("fresh"), 1);
+            }
+            EXPECT_EQ(countNewer(copied), newer);
+            EXPECT_EQ(copied.contains("fresh"), store.HasKey("fresh"));
+        }
+        RecordProperty(run.name, cuts);
+    }
+    fs::remove_all(saved);
+}
+
 TEST_F(DamagedStoreTest, AFullDiskReadsADamagedStoreAsAFreeOneDoes) {
     const std::string damaged = SaveThenCrash().substr(0, 3 * PAGE);
     std::ofstream(file, std::ios::trunc) << damaged;
@@ -597,6 +727,29 @@ TEST_F(DamagedStoreTest, WithoutACopyWhatCanBeReadIsKept) {
     EXPECT_THAT(log.TakeWarnings(), testing::ElementsAre(testing::AllOf(
                                         HasSubstr("with no good copy they are lost"),
                                         HasSubstr("the keys from \"_K048\" on could not be"))));
+}
+
+TEST_F(DamagedStoreTest, DamageWhileTheGamePlaysNeverReachesTheCopy) {
+    const fs::path copy = folder.path() / "prefs.db.backup";
+    SaveThenCrash();
+    const std::optional<std::string> copied = ReadFile(copy);
+    LogRecorder log;
+    {
+        auto store = Open();
+        // Another program breaks a page of rows and writes to the store, so that the game reads
+        // the store's pages anew.
+        Random random(7);
+        std::fstream(file, std::ios::in | std::ios::out | std::ios::binary).seekp(2 * PAGE)
+            << RandomBytes(random, PAGE);
+        RunSql(file, "PRAGMA user_version = 1");
+        store.SetInt("fresh", 1);
+        EXPECT_TRUE(store.Commit());
+    }
+    EXPECT_THAT(log.TakeWarnings(),
+                testing::ElementsAre(
+                    AllOf(HasSubstr("Cannot keep a copy"), HasSubstr("The last copy stays.")),
+                    AllOf(HasSubstr("Cannot keep a copy"), HasSubstr("The last copy stays."))));
+    EXPECT_TRUE(ReadFile(copy) == copied);
 }
 
 TEST_F(DamagedStoreTest, ADamagedCopyIsSetAside) {

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <exception>
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/ptrace.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -13,14 +16,21 @@ namespace Tarvo {
 
 /// Runs `run` in a process of its own and kills it just before its `killAt`-th change to a file,
 /// counting from 1: a write, a truncation, a flush to the disk, a rename, a link, a removal or an
-/// opening that creates or empties a file. Whether it was killed; false where `run` ended first.
+/// opening that creates or empties a file. Whether it was killed; false where `run` ended first. A
+/// process that ends otherwise, by another signal or a non-zero exit, fails the test.
 template <class Run>
 bool KillAtWrite(const Run& run, int killAt) {
     const pid_t child = fork();
     if (child == 0) {
         ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
         raise(SIGSTOP);
-        run();
+        // An exception must not reach the test that the process was forked from.
+        try {
+            run();
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "The run failed: %s\n", error.what());
+            _exit(1);
+        }
         _exit(0);
     }
     int status = 0;
@@ -58,7 +68,13 @@ bool KillAtWrite(const Run& run, int killAt) {
         ptrace(PTRACE_SYSCALL, child, nullptr, signal);
         signal = 0;
         waitpid(child, &status, 0);
-        if (WIFEXITED(status) || WIFSIGNALED(status)) return false;
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return false;
+        if (WIFEXITED(status) || WIFSIGNALED(status)) {
+            ADD_FAILURE() << "the run before a kill at change " << killAt << " ended by itself, "
+                          << (WIFSIGNALED(status) ? "killed by signal " : "with status ")
+                          << (WIFSIGNALED(status) ? WTERMSIG(status) : WEXITSTATUS(status));
+            return false;
+        }
         if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
             signal = WSTOPSIG(status);
             continue;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <fstream>
 #include <system_error>
 
@@ -27,6 +28,13 @@ fs::filesystem_error Failure(const fs::path& file, int error) {
     return {"Cannot write", file, std::error_code(error, std::generic_category())};
 }
 
+void SyncFolder(const fs::path& folder) {
+    const FileDescriptor opened(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (opened.get() < 0 || fsync(opened.get()) != 0) throw Failure(folder, errno);
+}
+
+}  // namespace
+
 void WriteAll(int descriptor, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = write(descriptor, bytes.data(), bytes.size());
@@ -37,7 +45,13 @@ void WriteAll(int descriptor, std::string_view bytes) {
     }
 }
 
-}  // namespace
+void RenameDurably(const fs::path& from, const fs::path& to) {
+    if (rename(from.c_str(), to.c_str()) != 0) {
+        throw fs::filesystem_error("Cannot rename", from, to,
+                                   std::error_code(errno, std::generic_category()));
+    }
+    SyncFolder(to.parent_path().empty() ? "." : to.parent_path());
+}
 
 NotPlainFileError::NotPlainFileError(const fs::path& file, std::string_view kind)
     : fs::filesystem_error(fmt::format("Cannot write {}, as it is {} and not a plain file",
@@ -88,17 +102,30 @@ std::optional<fs::path> PathWithin(const fs::path& folder, const fs::path& path)
 void WriteFileWhole(const fs::path& file, std::string_view bytes) {
     RequirePlainFileOrNothing(file);
     const fs::path draft = file.string() + ".part";
+    // A draft left by an earlier write, or a link under its name, goes: none is written through.
+    struct stat status {};
+    if (lstat(draft.c_str(), &status) == 0) {
+        if (!S_ISREG(status.st_mode) && !S_ISLNK(status.st_mode))
+            throw NotPlainFileError(draft, KindOf(status.st_mode));
+        if (unlink(draft.c_str()) != 0) throw Failure(draft, errno);
+    }
     std::error_code error;
     {
-        const FileDescriptor opened = OpenPlainFile(draft, O_TRUNC);
+        const FileDescriptor opened = OpenPlainFile(draft, O_EXCL | O_NOFOLLOW);
         try {
             WriteAll(opened.get(), bytes);
+            if (fsync(opened.get()) != 0) error = std::error_code(errno, std::generic_category());
         } catch (const std::system_error& failed) {
             error = failed.code();
         }
     }
-    if (!error) fs::rename(draft, file, error);
-    if (!error) return;
+    if (!error) {
+        try {
+            return RenameDurably(draft, file);
+        } catch (const fs::filesystem_error& failed) {
+            error = failed.code();
+        }
+    }
     std::error_code ignored;
     fs::remove(draft, ignored);
     throw fs::filesystem_error("Cannot write", file, error);

@@ -38,8 +38,19 @@ void RequirePlainFileOrNothing(const std::filesystem::path& file);
 /// other failure `std::filesystem::filesystem_error`.
 FileDescriptor OpenPlainFile(const std::filesystem::path& file, int flags = 0);
 
-/// Creates or replaces the plain file in one step, so that nobody ever finds half of it. On failure
-/// it throws `std::filesystem::filesystem_error` and the file is as it was.
+/// Writes all of `bytes`, going on where a signal or a short write stops it. Throws
+/// `std::system_error`.
+void WriteAll(int descriptor, std::string_view bytes);
+
+/// Renames `from` to `to`, in one folder, and syncs the folder, so that the rename outlasts a power
+/// cut once this returns. What `from` holds must have been synced by its writer. Throws
+/// `std::filesystem::filesystem_error`, with the rename done where only the sync failed.
+void RenameDurably(const std::filesystem::path& from, const std::filesystem::path& to);
+
+/// Creates or replaces the plain file in one step, so that nobody ever finds half of it, not even
+/// after a power cut once this returns. The draft beside it is made anew, never through a link. On
+/// failure it throws `std::filesystem::filesystem_error` and the file is as it was, unless only the
+/// last sync failed.
 void WriteFileWhole(const std::filesystem::path& file, std::string_view bytes);
 
 }  // namespace Tarvo

@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include "engine/base/files.h"
 #include "platform/files/file_checks.h"
 
 namespace Tarvo {
@@ -74,13 +75,15 @@ void RemoveStore(const fs::path& path) {
     }
 }
 
+/// Each rename outlasts a power cut before the next is made, so that the order of the renames holds
+/// on the disk as it does for a crash.
 void Rename(const fs::path& from, const fs::path& to) {
-    std::error_code error;
-    fs::rename(from, to, error);
-    if (error) {
-        throw PreferenceFileError(
-            fmt::format("cannot rename {} to {}: {}", from.string(), to.string(), error.message()),
-            false);
+    try {
+        RenameDurably(from, to);
+    } catch (const fs::filesystem_error& error) {
+        throw PreferenceFileError(fmt::format("cannot rename {} to {}: {}", from.string(),
+                                              to.string(), error.code().message()),
+                                  false);
     }
 }
 
@@ -225,6 +228,9 @@ void PreferenceFile::Write(const PreferenceKeys& keys, const PreferenceMap& valu
 
 void PreferenceFile::CopyTo(const fs::path& target, const PreferenceKeys& leftOut) {
     const fs::path temporary = NewCopy(target);
+    // A copy newer than what the store keeps through a power cut would be lost to it: the store's
+    // log is synced first, which a commit leaves to the checkpoints.
+    Execute("PRAGMA wal_checkpoint(PASSIVE)");
     // What a crash left of an earlier copy, its journal included, must not be taken up again.
     RemoveStore(temporary);
     try {

@@ -75,7 +75,8 @@ public:
 
     /// Replaces `target` with a checked copy of the store, without the rows of `leftOut`. A failure
     /// or a crash leaves the old `target` in place, or none if there was none, and nothing of the
-    /// new one. The files that it writes must not be there, or be plain files.
+    /// new one. The files that it writes must not be there, or be plain files. The store is synced
+    /// first, so that no power cut leaves a copy newer than the store.
     void CopyTo(const std::filesystem::path& target, const PreferenceKeys& leftOut = {});
 
     /// Why the database at `path` or one of its journals cannot be taken for a plain file, if one
