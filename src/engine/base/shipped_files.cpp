@@ -102,10 +102,12 @@ void ShippedFiles::RequirePresent(const ShippedFile& shipped) const {
     if (stat(file.c_str(), &status) != 0) {
         throw InstallationError(file, errno == ENOENT ? "is missing" : "cannot be looked at");
     }
-    try {
-        RequirePlainFileOrNothing(file);
-    } catch (const NotPlainFileError& error) {
-        throw InstallationError(file, fmt::format("is {}, not a plain file", error.kind()));
+    if (!S_ISREG(status.st_mode)) {
+        try {
+            RequirePlainFileOrNothing(file);
+        } catch (const NotPlainFileError& error) {
+            throw InstallationError(file, fmt::format("is {}, not a plain file", error.kind()));
+        }
     }
     if (std::uintmax_t(status.st_size) != shipped.size) {
         throw InstallationError(file, fmt::format("has {} bytes, where the game shipped {}",
