@@ -124,6 +124,7 @@ TEST(InstallationTest, AShippedFileThatIsNotThereWholeIsNamedWithTheAdviceToRein
              Case{"sounds/catalog.txt", Garbage, "has 7 bytes, where the game shipped"},
              Case{"sounds/BGM_play.wav", Remove, "is missing"},
              Case{"settings.json", Folder, "is a folder"},
+             Case{"settings.json", Wipe, "is not the file that the game shipped"},
              Case{"icon.png", CutShort, "has"},
              Case{"shipped.txt", Remove, "is missing"},
              Case{"shipped.txt", Garbage, "makes no sense at line 1"},

@@ -28,8 +28,11 @@ void RequireReadable(const ShippedFiles& list, const ShippedFile& atlas) {
 void CheckInstallation(const fs::path& assetFolder) {
     const ShippedFiles list(assetFolder);
     for (const ShippedFile& file : list.files()) list.RequirePresent(file);
+    // The few small texts that the start reads anyway are digested too: the atlases, and the
+    // settings, which `Settings::CheckShipped` parses next.
     for (const ShippedFile& file : list.files()) {
         if (file.name.extension() == ".atlas") RequireReadable(list, file);
+        if (file.name == "settings.json") list.Read(file);
     }
 }
 
