@@ -61,8 +61,8 @@ private:
 std::optional<std::string> ReadAsset(const std::filesystem::path& file);
 
 /// The one place for a file of the host's asset folder that cannot be read, parsed or decoded.
-/// For a shipped file the installation is damaged: outside a frame that throws
-/// `InstallationError` at once, and within one the frame ends the game with it
+/// For a shipped file the installation is damaged: before an engine runs that throws
+/// `InstallationError` at once, and while one runs the frame ends the game with it
 /// (`ThrowIfInstallationDamaged`), since a hook's exception would only be logged. Anything else
 /// is logged as an error. `problem` follows the file's name, as in "is no picture".
 void ReportUnusableAsset(const std::filesystem::path& file, std::string_view problem);
