@@ -127,6 +127,7 @@ TEST(InstallationTest, AShippedFileThatIsNotThereWholeIsNamedWithTheAdviceToRein
              Case{"settings.json", Wipe, "is not the file that the game shipped"},
              Case{"icon.png", CutShort, "has"},
              Case{"shipped.txt", Remove, "is missing"},
+             Case{"shipped.txt", Pipe, "is a named pipe, not a plain file"},
              Case{"shipped.txt", Garbage, "makes no sense at line 1"},
              Case{"shipped.txt", Outside, "makes no sense at line"},
          }) {
@@ -141,8 +142,8 @@ TEST(InstallationTest, AShippedFileThatIsNotThereWholeIsNamedWithTheAdviceToRein
 /// The built assets' copy as the host's asset folder.
 class CopyHost : public HeadlessHost {
 public:
-    CopyHost(const fs::path& dataFolder, const fs::path& assetFolder)
-        : HeadlessHost(dataFolder), assetFolder_(assetFolder) {}
+    CopyHost(const fs::path& dataFolder, fs::path assetFolder)
+        : HeadlessHost(dataFolder), assetFolder_(std::move(assetFolder)) {}
 
     const fs::path& assetFolder() const override { return assetFolder_; }
 

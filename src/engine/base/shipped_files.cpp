@@ -1,6 +1,8 @@
 #include "engine/base/shipped_files.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <map>
 #include <stdexcept>
 
@@ -41,6 +43,22 @@ std::optional<ShippedFile> ParseLine(std::string_view line) {
     return file;
 }
 
+/// Why a file of the installation could not be read: whether it is missing, no plain file, or
+/// else unreadable.
+InstallationError WhyUnread(const fs::path& file) {
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0) {
+        if (errno == ENOENT) return {file, "is missing"};
+        return {file, fmt::format("cannot be looked at ({})", std::strerror(errno))};
+    }
+    try {
+        RequirePlainFileOrNothing(file);
+    } catch (const NotPlainFileError& error) {
+        return {file, fmt::format("is {}, not a plain file", error.kind())};
+    }
+    return {file, "cannot be read"};
+}
+
 struct Damage {
     std::optional<InstallationError> first;
 };
@@ -57,7 +75,7 @@ void Report(const InstallationError& error) {
 ShippedFiles::ShippedFiles(const fs::path& folder) : folder_(folder) {
     const fs::path list = folder / LIST;
     const std::optional<std::string> text = ReadFile(list);
-    if (!text) throw InstallationError(list, "is missing");
+    if (!text) throw WhyUnread(list);
     std::size_t number = 0;
     for (std::string_view rest = *text; !rest.empty();) {
         ++number;
@@ -99,16 +117,7 @@ const ShippedFile* ShippedFiles::Find(const fs::path& file) const {
 void ShippedFiles::RequirePresent(const ShippedFile& shipped) const {
     const fs::path file = folder_ / shipped.name;
     struct stat status {};
-    if (stat(file.c_str(), &status) != 0) {
-        throw InstallationError(file, errno == ENOENT ? "is missing" : "cannot be looked at");
-    }
-    if (!S_ISREG(status.st_mode)) {
-        try {
-            RequirePlainFileOrNothing(file);
-        } catch (const NotPlainFileError& error) {
-            throw InstallationError(file, fmt::format("is {}, not a plain file", error.kind()));
-        }
-    }
+    if (stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) throw WhyUnread(file);
     if (std::uintmax_t(status.st_size) != shipped.size) {
         throw InstallationError(file, fmt::format("has {} bytes, where the game shipped {}",
                                                   status.st_size, shipped.size));
@@ -119,7 +128,7 @@ std::string ShippedFiles::Read(const ShippedFile& shipped) const {
     RequirePresent(shipped);
     const fs::path file = folder_ / shipped.name;
     std::optional<std::string> bytes = ReadFile(file);
-    if (!bytes) throw InstallationError(file, "cannot be read");
+    if (!bytes) throw WhyUnread(file);
     if (bytes->size() != shipped.size || Sha256Hex(*bytes) != shipped.digest) {
         throw InstallationError(file, "is not the file that the game shipped");
     }

@@ -5,6 +5,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "engine/base/shipped_files.h"
 #include "engine/draw/pictures/texture.h"
 #include "engine/engine.h"

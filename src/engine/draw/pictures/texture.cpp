@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "engine/base/shipped_files.h"
 #include "engine/host/display.h"
 #include "engine/host/host.h"
