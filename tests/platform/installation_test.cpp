@@ -188,16 +188,19 @@ TEST(InstallationTest, AShippedFileFoundDamagedAsItIsFirstReadEndsTheFrameAsADam
     }
 }
 
-TEST(InstallationTest, AFileOutsideTheListIsReadAsItIsAndOnlyLogged) {
+TEST(InstallationTest, AFileOutsideTheListIsOnlyLoggedAndAPipeIsNeverWaitedFor) {
     const InstalledCopy copy;
     WriteFileWhole(copy.path() / "atlases/extra.atlas", "sprite\n");
+    ASSERT_EQ(mkfifo((copy.path() / "atlases/piped.atlas").c_str(), 0644), 0);
     LogRecorder log;
     const TempFolder data;
     CopyHost host(data.path(), copy.path());
     Engine engine(host);
     EXPECT_TRUE(Atlas::Get("extra").sprites().empty());
+    EXPECT_TRUE(Atlas::Get("piped").sprites().empty());
     EXPECT_NO_THROW(engine.RunFrame(1.0 / 60));
-    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(HasSubstr("extra.atlas cannot be used")));
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(HasSubstr("extra.atlas cannot be used"),
+                                                       HasSubstr("piped.atlas cannot be read")));
 }
 
 }  // namespace
