@@ -59,6 +59,18 @@ InstallationError WhyUnread(const fs::path& file) {
     return {file, "cannot be read"};
 }
 
+/// SHA-256 of the bytes, in lowercase hex, as the build's list holds it.
+std::string Sha256Hex(std::string_view bytes) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned length = 0;
+    if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr) != 1) {
+        throw std::runtime_error("SHA-256 is not available");
+    }
+    std::string hex;
+    for (unsigned i = 0; i < length; ++i) hex += fmt::format("{:02x}", digest[i]);
+    return hex;
+}
+
 struct Damage {
     std::optional<InstallationError> first;
 };
@@ -162,17 +174,6 @@ void ThrowIfInstallationDamaged() {
     const InstallationError error = *damage.first;
     damage.first.reset();
     throw error;
-}
-
-std::string Sha256Hex(std::string_view bytes) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned length = 0;
-    if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr) != 1) {
-        throw std::runtime_error("SHA-256 is not available");
-    }
-    std::string hex;
-    for (unsigned i = 0; i < length; ++i) hex += fmt::format("{:02x}", digest[i]);
-    return hex;
 }
 
 }  // namespace Tarvo

@@ -70,7 +70,4 @@ void ReportUnusableAsset(const std::filesystem::path& file, std::string_view pro
 /// Throws the first damage to the installation reported during this engine's frames.
 void ThrowIfInstallationDamaged();
 
-/// SHA-256 of the bytes, in lowercase hex, as the build's list holds it.
-std::string Sha256Hex(std::string_view bytes);
-
 }  // namespace Tarvo
