@@ -5,6 +5,7 @@
 #include "engine/audio/audio_controller.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/base/shipped_files.h"
 #include "engine/base/time.h"
 #include "engine/draw/drawing.h"
 #include "engine/host/display.h"
@@ -81,6 +82,7 @@ void Engine::RunFrame(double elapsed) {
         Drawing::DrawFrame(host_.display());
     }
     host_.preferences().Commit();
+    ThrowIfInstallationDamaged();
 }
 
 void Engine::Advance() {

@@ -29,6 +29,8 @@ public:
 
     /// Runs one frame, `elapsed` seconds of real time after the last. In the background the game
     /// stands still: after the frame that brings the pause notice, frames only watch the input.
+    /// Throws `InstallationError` after a frame that found a shipped file damaged, once its changes
+    /// are saved.
     void RunFrame(double elapsed);
 
     bool isInBackground() const { return isInBackground_; }

@@ -90,21 +90,27 @@ TEST(DataFolderTest, AFolderThatCannotBeMadeSaysWhyAndWhatToDo) {
     }
 }
 
-TEST(DataFolderTest, AFolderThatCannotBeWrittenIsRefusedBeforeTheStoreOpens) {
+TEST(DataFolderTest, AFolderThatCannotBeWrittenOrMadeIsRefusedBeforeTheStoreOpens) {
     using Way = Unwritable::Way;
     int tried = 0;
     for (const auto& [way, reason] : {std::pair{Way::Permissions, "it cannot be written"},
                                       std::pair{Way::Immutable, "it cannot be written"},
                                       std::pair{Way::ReadOnlyDisk, "its disk is read-only"}}) {
-        const TempFolder folder;
-        const Unwritable unwritable(folder.path(), way);
-        if (!unwritable.works()) continue;
-        ++tried;
-        const fs::path& path = folder.path();
-        EXPECT_THAT([&] { Claim(path); },
-                    ThrowsMessage<HostError>(AllOf(HasSubstr(reason), HasSubstr("--data-dir"))))
-            << int(way);
-        EXPECT_TRUE(fs::is_empty(path));
+        // The folder itself, and one that is to be made in it, as `~/.local/share` of another user.
+        for (const fs::path& within : {fs::path(), fs::path("share/kitchen")}) {
+            const TempFolder folder;
+            const Unwritable unwritable(folder.path(), way);
+            if (!unwritable.works()) continue;
+            ++tried;
+            const fs::path path = folder.path() / within;
+            const std::string where =
+                within.empty() ? "" : "it cannot be made in " + folder.path().string() + ": ";
+            EXPECT_THAT(
+                [&] { Claim(path); },
+                ThrowsMessage<HostError>(AllOf(HasSubstr(where + reason), HasSubstr("--data-dir"))))
+                << int(way) << " " << within;
+            EXPECT_TRUE(fs::is_empty(folder.path()));
+        }
     }
     if (tried == 0) GTEST_SKIP() << "this machine lets every folder be written";
 }

@@ -1,16 +1,16 @@
 #include "engine/audio/audio_catalog.h"
 
-#include <fstream>
 #include <sstream>
 
-#include "engine/base/log.h"
+#include <fmt/format.h>
+
+#include "engine/base/shipped_files.h"
 
 namespace Tarvo {
 
 std::vector<AudioCategory> ReadAudioCatalog(const std::filesystem::path& folder) {
     const auto file = folder / "catalog.txt";
-    std::ifstream lines(file);
-    if (!lines) Log::Error("The sound catalog {} cannot be read", file.string());
+    std::istringstream lines(ReadAsset(file).value_or(""));
 
     std::vector<AudioCategory> categories;
     for (std::string line; std::getline(lines, line);) {
@@ -24,7 +24,7 @@ std::vector<AudioCategory> ReadAudioCatalog(const std::filesystem::path& folder)
         } else if (kind == "item" && words >> seconds && !categories.empty()) {
             categories.back().items.push_back({name, folder / (name + ".wav"), seconds});
         } else {
-            Log::Error("The sound catalog {} has a malformed line: {}", file.string(), line);
+            ReportUnusableAsset(file, fmt::format("has a malformed line: {}", line));
         }
     }
     return categories;

@@ -21,7 +21,8 @@ struct AudioCategory {
 };
 
 /// Reads the list of baked sounds in `folder`, without opening any of them. A missing list or a
-/// malformed line is logged and costs only the sounds concerned.
+/// malformed line is reported, as `ReportUnusableAsset` says; otherwise it costs only the sounds
+/// concerned.
 std::vector<AudioCategory> ReadAudioCatalog(const std::filesystem::path& folder);
 
 }  // namespace Tarvo

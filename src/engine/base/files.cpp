@@ -3,7 +3,6 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
 #include <system_error>
 
 #include <fcntl.h>
@@ -81,15 +80,23 @@ FileDescriptor OpenPlainFile(const fs::path& file, int flags) {
 }
 
 std::optional<std::string> ReadFile(const fs::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    std::string bytes;
-    std::array<char, 16384> chunk{};
-    while (stream) {
-        stream.read(chunk.data(), chunk.size());
-        bytes.append(chunk.data(), std::size_t(stream.gcount()));
+    // Opened without waiting and then looked at, so that a named pipe or a device, which could hold
+    // the game up for ever, is never read.
+    const FileDescriptor opened(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat status {};
+    if (opened.get() < 0 || fstat(opened.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return std::nullopt;
     }
-    if (!stream.eof() || stream.bad()) return std::nullopt;
-    return bytes;
+    std::string bytes;
+    bytes.reserve(std::size_t(status.st_size));
+    std::array<char, 65536> chunk{};
+    for (;;) {
+        const ssize_t read = ::read(opened.get(), chunk.data(), chunk.size());
+        if (read < 0 && errno == EINTR) continue;
+        if (read < 0) return std::nullopt;
+        if (read == 0) return bytes;
+        bytes.append(chunk.data(), std::size_t(read));
+    }
 }
 
 std::optional<fs::path> PathWithin(const fs::path& folder, const fs::path& path) {

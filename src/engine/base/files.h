@@ -9,7 +9,7 @@
 
 namespace Tarvo {
 
-/// The file's bytes; none when it is missing, a folder or unreadable.
+/// The file's bytes; none when it is missing, unreadable or anything but a plain file.
 std::optional<std::string> ReadFile(const std::filesystem::path& file);
 
 /// `path` joined to `folder`, or none when it leads out of the folder. Names can come from a

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,8 +41,9 @@ public:
     /// Empty when the picture cannot be encoded. Without alpha the file holds 24-bit RGB.
     virtual std::string EncodePng(ImageView image, bool withAlpha) = 0;
 
-    /// Null when the file is no font. The face may outlive the display.
-    virtual std::unique_ptr<FontFace> OpenFont(const std::filesystem::path& file) = 0;
+    /// Null when the bytes of a font file hold no font. The face keeps them, and may outlive the
+    /// display.
+    virtual std::unique_ptr<FontFace> OpenFont(std::string bytes) = 0;
 };
 
 }  // namespace Tarvo

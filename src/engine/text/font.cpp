@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/base/log.h"
+#include "engine/base/shipped_files.h"
 #include "engine/engine.h"
 #include "engine/host/display.h"
 #include "engine/host/font_face.h"
@@ -18,8 +19,10 @@ constexpr std::string_view JAPANESE_PATH = "fonts/japanese";
 std::unique_ptr<FontFace> Open(std::string_view path) {
     Host& host = Host::current();
     const auto file = host.assetFolder() / fmt::format("{}.ttf", path);
-    auto face = host.display().OpenFont(file);
-    if (!face) Log::Error("The font {} cannot be opened", file.string());
+    std::optional<std::string> bytes = ReadAsset(file);
+    if (!bytes) return nullptr;
+    auto face = host.display().OpenFont(std::move(*bytes));
+    if (!face) ReportUnusableAsset(file, "is no font");
     return face;
 }
 

@@ -7,8 +7,8 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/base/shipped_files.h"
 #include "engine/engine.h"
 #include "engine/host/host.h"
 
@@ -67,10 +67,7 @@ Table Parse(const std::string& text) {
 }
 
 std::string ReadShippedTable() {
-    const std::filesystem::path file = Host::current().assetFolder() / "languages.tsv";
-    std::optional<std::string> text = ReadFile(file);
-    if (!text) throw std::runtime_error("Cannot read the language table " + file.string());
-    return std::move(*text);
+    return ReadAsset(Host::current().assetFolder() / "languages.tsv").value_or("");
 }
 
 Table& CurrentTable() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/base/log.h"
+#include "engine/base/shipped_files.h"
 #include "platform/system/module.h"
 
 namespace Tarvo {
@@ -26,12 +27,20 @@ AudioDevice* ModuleAudioDevice::Open() {
     return device;
 }
 
+bool ModuleAudioDevice::IsIntact(const std::filesystem::path& file) {
+    const auto [entry, isNew] = intact_.try_emplace(file);
+    if (isNew) entry->second = ReadAsset(file).has_value();
+    return entry->second;
+}
+
 void ModuleAudioDevice::Load(const std::filesystem::path& file) {
-    if (AudioDevice* device = Open()) device->Load(file);
+    AudioDevice* device = Open();
+    if (device && IsIntact(file)) device->Load(file);
 }
 
 void ModuleAudioDevice::Play(int channel, const std::filesystem::path& file, float volume) {
-    if (AudioDevice* device = Open()) device->Play(channel, file, volume);
+    AudioDevice* device = Open();
+    if (device && IsIntact(file)) device->Play(channel, file, volume);
 }
 
 void ModuleAudioDevice::SetVolume(int channel, float volume) {

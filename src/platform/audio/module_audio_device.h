@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -10,7 +11,9 @@ namespace Tarvo {
 
 /// Plays through the audio module, which opens the sound card. It is loaded when the first sound
 /// is played: the mixer and its decoders would delay the first picture. Until then, and without a
-/// module or a sound card, it is silent; volumes and pauses apply only to what plays.
+/// module or a sound card, it is silent; volumes and pauses apply only to what plays. Each file is
+/// read whole once before the mixer has it, so that a damaged one of the installation is told
+/// rather than played as noise (`ReadAsset`), and one that cannot be read is not played.
 class ModuleAudioDevice final : public AudioDevice {
 public:
     /// The module's one export. It reports failures through `report`; the caller owns the device.
@@ -28,10 +31,12 @@ public:
 
 private:
     AudioDevice* Open();
+    bool IsIntact(const std::filesystem::path& file);
 
     std::filesystem::path module_;
     /// None until the sound card has been asked for, and null when there is none.
     std::optional<std::unique_ptr<AudioDevice>> device_;
+    std::map<std::filesystem::path, bool> intact_;
 };
 
 }  // namespace Tarvo

@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include "engine/base/shipped_files.h"
 #include "engine/host/host.h"
 #include "platform/system/environment.h"
 #include "platform/system/process.h"
@@ -49,13 +50,17 @@ bool IsLink(std::string_view url) {
 }
 
 /// The address of "asset:page.html#anchor", a page at the top of the asset folder; empty for any
-/// other text.
+/// other text, and for a page that cannot be read, which is reported (`ReadAsset`): the browser
+/// would show a damaged one as it is.
 std::string ShippedPageAddress(std::string_view url) {
     constexpr std::string_view SCHEME = "asset:";
     if (!url.starts_with(SCHEME) || url.find_first_of("/%") != std::string_view::npos) return {};
     url.remove_prefix(SCHEME.size());
-    if (!url.substr(0, url.find('#')).ends_with(".html")) return {};
-    return fmt::format("file://{}/{}", Host::current().assetFolder().string(), url);
+    const std::string_view page = url.substr(0, url.find('#'));
+    if (!page.ends_with(".html")) return {};
+    const std::filesystem::path& folder = Host::current().assetFolder();
+    if (!ReadAsset(folder / page)) return {};
+    return fmt::format("file://{}/{}", folder.string(), url);
 }
 
 /// The program that hands an address to the desktop's browser or mail program. It asks the

@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/base/shipped_files.h"
 #include "engine/draw/screen.h"
 #include "platform/program/program.h"
 #include "platform/system/build_info.h"
@@ -105,10 +106,15 @@ Window::Video::~Video() {
 
 Window::Window(const std::filesystem::path& iconFile) : window_(Open(), SDL_DestroyWindow) {
     SDL_SetWindowMinimumSize(get(), SMALLEST_SIZE.x, SMALLEST_SIZE.y);
-    if (SDL_Surface* icon = IMG_Load(iconFile.c_str())) {
-        SDL_SetWindowIcon(get(), icon);
-        SDL_FreeSurface(icon);
+    const std::optional<std::string> bytes = ReadAsset(iconFile);
+    if (!bytes) return;
+    SDL_Surface* icon = IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1);
+    if (!icon) {
+        ReportUnusableAsset(iconFile, "is no picture");
+        return;
     }
+    SDL_SetWindowIcon(get(), icon);
+    SDL_FreeSurface(icon);
 }
 
 std::string StartFailureText(std::string_view reason) {

@@ -55,9 +55,11 @@ void AddCoverage(GlyphBitmap& whole, const GlyphBitmap& part) {
 /// Draws glyphs with FreeType and measures them with HarfBuzz, which reads OpenType kerning.
 class OutlineFontFace : public FontFace {
 public:
-    OutlineFontFace(Library library, Face face, const std::filesystem::path& file)
-        : library_(std::move(library)), face_(std::move(face)) {
-        const Owned<hb_blob_t*, hb_blob_destroy> blob(hb_blob_create_from_file(file.c_str()));
+    OutlineFontFace(Library library, std::unique_ptr<const std::string> bytes, Face face)
+        : library_(std::move(library)), bytes_(std::move(bytes)), face_(std::move(face)) {
+        const Owned<hb_blob_t*, hb_blob_destroy> blob(
+            hb_blob_create(bytes_->data(), static_cast<unsigned>(bytes_->size()),
+                           HB_MEMORY_MODE_READONLY, nullptr, nullptr));
         const Owned<hb_face_t*, hb_face_destroy> tables(hb_face_create(blob.get(), 0));
         measures_.reset(hb_font_create(tables.get()));
     }
@@ -128,6 +130,8 @@ private:
     }
 
     Library library_;
+    /// FreeType and HarfBuzz read from them for as long as the face lives.
+    std::unique_ptr<const std::string> bytes_;
     Face face_;
     Owned<hb_font_t*, hb_font_destroy> measures_;
     std::map<std::pair<char32_t, char32_t>, float> kerning_;
@@ -135,15 +139,20 @@ private:
 
 }  // namespace
 
-std::unique_ptr<FontFace> OpenOutlineFontFace(const std::filesystem::path& file) {
+std::unique_ptr<FontFace> OpenOutlineFontFace(std::string bytes) {
     FT_Library started = nullptr;
     if (FT_Init_FreeType(&started) != 0) return nullptr;
     Library library(started);
+    // Kept where no move of the owner can shift them.
+    auto kept = std::make_unique<const std::string>(std::move(bytes));
     FT_Face opened = nullptr;
-    if (FT_New_Face(started, file.c_str(), 0, &opened) != 0) return nullptr;
+    if (FT_New_Memory_Face(started, reinterpret_cast<const FT_Byte*>(kept->data()),
+                           static_cast<FT_Long>(kept->size()), 0, &opened) != 0) {
+        return nullptr;
+    }
     Face face(opened);
     if (!FT_IS_SCALABLE(opened)) return nullptr;
-    return std::make_unique<OutlineFontFace>(std::move(library), std::move(face), file);
+    return std::make_unique<OutlineFontFace>(std::move(library), std::move(kept), std::move(face));
 }
 
 }  // namespace Tarvo

@@ -90,8 +90,8 @@ std::string SdlDisplay::EncodePng(ImageView image, bool withAlpha) {
     return surface && IMG_SavePNG_RW(surface.get(), &stream, false) == 0 ? bytes : std::string();
 }
 
-std::unique_ptr<FontFace> SdlDisplay::OpenFont(const std::filesystem::path& file) {
-    return OpenOutlineFontFace(file);
+std::unique_ptr<FontFace> SdlDisplay::OpenFont(std::string bytes) {
+    return OpenOutlineFontFace(std::move(bytes));
 }
 
 }  // namespace Tarvo

@@ -9,7 +9,7 @@ class SdlDisplay : public Display {
 public:
     bool DecodeImage(std::string_view bytes, const std::function<void(ImageView)>& use) override;
     std::string EncodePng(ImageView image, bool withAlpha) override;
-    std::unique_ptr<FontFace> OpenFont(const std::filesystem::path& file) override;
+    std::unique_ptr<FontFace> OpenFont(std::string bytes) override;
 };
 
 }  // namespace Tarvo

@@ -56,6 +56,22 @@ std::optional<std::string> WhyNotWritable(const fs::path& path) {
         std::strerror(errno), ELSEWHERE);
 }
 
+/// Why the folder cannot be made where its nearest folder that exists cannot be written, as
+/// `~/.local/share` of another user, or one on a read-only disk: the same as for the folder itself.
+std::optional<std::string> WhyNotMadeWithin(const fs::path& path) {
+    std::error_code error;
+    for (fs::path step = fs::absolute(path, error).parent_path(); !step.empty();
+         step = step.parent_path()) {
+        if (fs::is_directory(step, error)) {
+            const auto reason = WhyNotWritable(step);
+            if (!reason) return std::nullopt;
+            return fmt::format("it cannot be made in {}: {}", step.string(), *reason);
+        }
+        if (step == step.parent_path()) break;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 DataFolder::DataFolder(const fs::path& path) {
@@ -64,7 +80,10 @@ DataFolder::DataFolder(const fs::path& path) {
     };
     std::error_code error;
     fs::create_directories(path, error);
-    if (error) throw unusable(WhyNotMade(path).value_or(error.message()));
+    if (error) {
+        const auto reason = WhyNotMade(path);
+        throw unusable(reason ? *reason : WhyNotMadeWithin(path).value_or(error.message()));
+    }
     path_ = fs::absolute(path);
 
     lock_ = FileDescriptor(open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));

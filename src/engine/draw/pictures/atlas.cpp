@@ -5,8 +5,9 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "engine/base/files.h"
-#include "engine/base/log.h"
+#include <fmt/format.h>
+
+#include "engine/base/shipped_files.h"
 #include "engine/draw/pictures/texture.h"
 #include "engine/engine.h"
 #include "engine/host/display.h"
@@ -32,12 +33,12 @@ Atlas ReadBaked(std::string_view name) {
     if (const auto read = BakedAtlases().find(file); read != BakedAtlases().end()) {
         return read->second;
     }
+    const auto text = ReadAsset(file);
+    if (!text) return {};
     try {
-        const auto text = ReadFile(file);
-        if (!text) throw std::runtime_error("it cannot be read");
         return BakedAtlases()[file] = Atlas::Parse(*text, file.parent_path());
     } catch (const std::runtime_error& error) {
-        Log::Error("The atlas {} is unusable: {}", file.string(), error.what());
+        ReportUnusableAsset(file, fmt::format("cannot be used ({})", error.what()));
         return {};
     }
 }

@@ -15,7 +15,7 @@ public:
     using Sprites = std::map<std::string, SpritePtr, std::less<>>;
 
     /// The baked atlas of that name, read once and kept for good. One that is missing or damaged
-    /// is logged and has no sprites.
+    /// is reported, as `ReportUnusableAsset` says, and has no sprites.
     static const Atlas& Get(std::string_view name);
 
     /// Makes `Get(name)` answer an atlas that was put together in memory.

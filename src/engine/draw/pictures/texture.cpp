@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/base/files.h"
-#include "engine/base/log.h"
+#include <fmt/format.h>
+
+#include "engine/base/shipped_files.h"
 #include "engine/host/display.h"
 #include "engine/host/host.h"
 
@@ -85,13 +86,16 @@ const Texture& Texture::Derive(Derived& derived, Pixel (*convert)(Pixel)) const 
 
 Image Texture::Load(Image (*convert)(ImageView)) const {
     Image image;
-    Host::current().display().DecodeImage(ReadFile(file_).value_or(""), [&](ImageView view) {
-        if (view.size == size_) image = convert(view);
-    });
-    if (!image.pixels.empty()) return image;
-    Log::Error("{} is missing or is no picture of {} x {} pixels", file_.string(), size_.x,
-               size_.y);
-    return convert(Image(size_));
+    if (const auto bytes = ReadAsset(file_)) {
+        Host::current().display().DecodeImage(*bytes, [&](ImageView view) {
+            if (view.size == size_) image = convert(view);
+        });
+        if (image.pixels.empty()) {
+            ReportUnusableAsset(file_,
+                                fmt::format("is no picture of {} x {} pixels", size_.x, size_.y));
+        }
+    }
+    return image.pixels.empty() ? convert(Image(size_)) : image;
 }
 
 void Texture::NoteChange() {

@@ -21,7 +21,7 @@ public:
     explicit Texture(Vec2i size);
 
     /// Stands for an image file of the given size, which is not opened before it is drawn or read.
-    /// A file that cannot be used is logged and shows nothing.
+    /// A file that cannot be used is reported, as `ReportUnusableAsset` says, and shows nothing.
     Texture(std::filesystem::path file, Vec2i size);
 
     Texture(const Texture&) = delete;
