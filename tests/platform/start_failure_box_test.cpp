@@ -39,6 +39,8 @@ TEST(StartFailureBoxTest, EveryLineFitsAsDrawnAndTheWholeReasonShowsInEveryLocal
         {"C", "Tarvo Kitchen cannot start", "Here is why:"}};
     std::string japaneseFolder = "/home/たろう/";
     for (int i = 0; i < 12; ++i) japaneseFolder += "ゲームのデータ";
+    std::string deepFolder;
+    for (int i = 0; i < 40; ++i) deepFolder += "/ゲーム" + std::string(60, 'd');
     std::string accented;
     for (int i = 0; i < 100; ++i) accented += "é";
     const std::vector<std::string> reasons{
@@ -48,7 +50,9 @@ TEST(StartFailureBoxTest, EveryLineFitsAsDrawnAndTheWholeReasonShowsInEveryLocal
             "/kitchen: it cannot be written (Operation not permitted). Make it yours and writable",
         InstallationError("/opt/ゲーム/" + std::string(300, 'b') + "/languages.tsv", "is missing")
             .what(),
-        "データフォルダ「" + japaneseFolder + "」を使えません：書き込みできません。"};
+        "データフォルダ「" + japaneseFolder + "」を使えません：書き込みできません。",
+        "the path of the data folder " + deepFolder +
+            " is too long to keep the progress in: it has 2800 characters, and at most 484 fit"};
 
     const std::filesystem::path assets = Environment::AssetFolder();
     const BoxFont font(assets);
@@ -67,6 +71,10 @@ TEST(StartFailureBoxTest, EveryLineFitsAsDrawnAndTheWholeReasonShowsInEveryLocal
             }
             EXPECT_LE(box.width, 800);
             EXPECT_LE(box.height, 600);
+            // The whole reason shows, or the box takes most of the screen and the rest scrolls.
+            EXPECT_TRUE(box.visibleLines == int(box.reason.size()) ||
+                        (box.visibleLines < int(box.reason.size()) && box.height > 500))
+                << box.visibleLines << " of " << box.reason.size() << " lines in " << box.height;
             std::string shown;
             for (const std::string& line : box.reason) shown += line;
             EXPECT_EQ(WithoutSpaces(shown),

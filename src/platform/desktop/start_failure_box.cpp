@@ -24,6 +24,8 @@ namespace Tarvo {
 namespace {
 
 constexpr int FONT_SIZE = 15;
+/// The tallest the box is, so that it and a title bar fit a screen 600 pixels high.
+constexpr int BOX_HEIGHT = 560;
 constexpr int MARGIN = 20;
 constexpr int NARROWEST = 300;
 constexpr int BUTTON_HEIGHT = 32;
@@ -157,10 +159,11 @@ StartFailureBox LayOutStartFailure(std::string_view reason, const DesktopWords& 
         for (const std::string& line : *lines) widest = std::max(widest, font.Width(line));
     }
     box.width = widest + 2 * MARGIN;
-    const int lineCount = int(box.lead.size() + box.reason.size());
     // Half a line parts the lead from the reason, and a line the reason from the button.
-    box.height = MARGIN + font.lineHeight() * lineCount + font.lineHeight() * 3 / 2 +
-                 BUTTON_HEIGHT + BUTTON_MARGIN;
+    const int around = MARGIN + font.lineHeight() * int(box.lead.size()) +
+                       font.lineHeight() * 3 / 2 + BUTTON_HEIGHT + BUTTON_MARGIN;
+    box.visibleLines = std::min(int(box.reason.size()), (BOX_HEIGHT - around) / font.lineHeight());
+    box.height = around + font.lineHeight() * box.visibleLines;
     return box;
 }
 
@@ -187,7 +190,26 @@ void DrawText(SDL_Renderer* renderer, const BoxFont& font, const std::string& te
     SDL_FreeSurface(surface);
 }
 
-void Draw(SDL_Renderer* renderer, const StartFailureBox& box, const BoxFont& font, bool pressed) {
+/// The first line of the reason that shows, and whether the button is held down.
+struct BoxState {
+    int firstLine = 0;
+    bool pressed = false;
+};
+
+/// A thin bar in the right margin beside the reason, where there is more of it than shows.
+void DrawScrollBar(SDL_Renderer* renderer, const StartFailureBox& box, const BoxFont& font,
+                   const BoxState& state) {
+    const int top = MARGIN + font.lineHeight() * int(box.lead.size()) + font.lineHeight() / 2;
+    const int height = font.lineHeight() * box.visibleLines;
+    const int lines = int(box.reason.size());
+    const SDL_Rect bar{box.width - MARGIN / 2 - 2, top + height * state.firstLine / lines, 4,
+                       height * box.visibleLines / lines};
+    SetColor(renderer, EDGE);
+    SDL_RenderFillRect(renderer, &bar);
+}
+
+void Draw(SDL_Renderer* renderer, const StartFailureBox& box, const BoxFont& font,
+          const BoxState& state) {
     SetColor(renderer, PAPER);
     SDL_RenderClear(renderer);
     int y = MARGIN;
@@ -196,17 +218,35 @@ void Draw(SDL_Renderer* renderer, const StartFailureBox& box, const BoxFont& fon
         y += font.lineHeight();
     }
     y += font.lineHeight() / 2;
-    for (const std::string& line : box.reason) {
-        DrawText(renderer, font, line, {MARGIN, y});
+    for (int line = state.firstLine; line < state.firstLine + box.visibleLines; ++line) {
+        DrawText(renderer, font, box.reason[line], {MARGIN, y});
         y += font.lineHeight();
     }
+    if (box.visibleLines < int(box.reason.size())) DrawScrollBar(renderer, box, font, state);
     const SDL_Rect button = ButtonRect(box, font);
-    SetColor(renderer, pressed ? PRESSED : BUTTON);
+    SetColor(renderer, state.pressed ? PRESSED : BUTTON);
     SDL_RenderFillRect(renderer, &button);
     SetColor(renderer, EDGE);
     SDL_RenderDrawRect(renderer, &button);
     DrawText(renderer, font, box.button, {button.x + button.w / 2, button.y + button.h / 2}, true);
     SDL_RenderPresent(renderer);
+}
+
+/// Scrolls the reason by the wheel and the arrow and page keys.
+void Scroll(const SDL_Event& event, const StartFailureBox& box, BoxState& state) {
+    int lines = 0;
+    if (event.type == SDL_MOUSEWHEEL) lines = -3 * event.wheel.y;
+    if (event.type == SDL_KEYDOWN) {
+        switch (event.key.keysym.sym) {
+            case SDLK_UP: lines = -1; break;
+            case SDLK_DOWN: lines = 1; break;
+            case SDLK_PAGEUP: lines = -box.visibleLines; break;
+            case SDLK_PAGEDOWN: lines = box.visibleLines; break;
+            default: break;
+        }
+    }
+    state.firstLine =
+        std::clamp(state.firstLine + lines, 0, int(box.reason.size()) - box.visibleLines);
 }
 
 bool Closes(const SDL_Event& event, const SDL_Rect& button) {
@@ -238,13 +278,14 @@ void RunBox(const StartFailureBox& box, const BoxFont& font) {
         SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE), SDL_DestroyRenderer);
     if (!renderer) return;
     const SDL_Rect button = ButtonRect(box, font);
-    bool pressed = false;
+    BoxState state;
     for (SDL_Event event{}; !Closes(event, button);) {
         if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) {
             const SDL_Point place{event.button.x, event.button.y};
-            pressed = event.type == SDL_MOUSEBUTTONDOWN && SDL_PointInRect(&place, &button);
+            state.pressed = event.type == SDL_MOUSEBUTTONDOWN && SDL_PointInRect(&place, &button);
         }
-        Draw(renderer.get(), box, font, pressed);
+        Scroll(event, box, state);
+        Draw(renderer.get(), box, font, state);
         if (SDL_WaitEvent(&event) == 0) return;
     }
 }

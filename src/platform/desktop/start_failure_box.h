@@ -44,6 +44,8 @@ struct StartFailureBox {
     /// The lead in the player's language, then the reason, which stays as the log gives it.
     std::vector<std::string> lead;
     std::vector<std::string> reason;
+    /// Of the reason's lines; a reason too long for the screen scrolls.
+    int visibleLines = 0;
     std::string button;
     /// The window's, in pixels.
     int width = 0;
