@@ -123,18 +123,72 @@ bool EndsWithin(pid_t process, std::chrono::milliseconds time) {
     return false;
 }
 
+/// A game that is refused shows the box; on SDL's screens that need no display it ends at once.
+pid_t StartRefusedGame() {
+    const pid_t game = fork();
+    if (game == 0) {
+        _exit(Program::Run(
+            "test", [] { throw HostError("the data folder is in use"); }, ShowStartFailure));
+    }
+    return game;
+}
+
+TEST(StartFailureBoxTest, OnAScreenThatNoOneSeesNothingShows) {
+    for (const char* screen : {"dummy", "offscreen"}) {
+        const ScopedVariable driver("SDL_VIDEODRIVER", screen);
+        const pid_t game = StartRefusedGame();
+        EXPECT_TRUE(EndsWithin(game, 5s)) << screen;
+    }
+}
+
+/// An X server of the test's own, without a screen, which the programs that it starts draw on.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        int pipe[2];
+        EXPECT_EQ(::pipe(pipe), 0);
+        server_ = fork();
+        if (server_ == 0) {
+            close(pipe[0]);
+            const std::string fd = std::to_string(pipe[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0",
+                   "800x600x24", nullptr);
+            _exit(127);
+        }
+        close(pipe[1]);
+        // The server writes its display's number once it takes clients.
+        std::string number;
+        for (char digit = 0; read(pipe[0], &digit, 1) == 1 && digit != '\n';) number += digit;
+        close(pipe[0]);
+        name_ = ":" + number;
+    }
+    ~VirtualDisplay() {
+        kill(server_, SIGTERM);
+        waitpid(server_, nullptr, 0);
+    }
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+    /// Empty where the server could not be started.
+    const std::string& name() const { return name_; }
+
+private:
+    pid_t server_ = -1;
+    std::string name_;
+};
+
 TEST(StartFailureBoxTest, TheBoxEndsWithTheGameHoweverTheGameEnds) {
-    // On SDL's screen that needs no display, the box waits for a button that nobody presses.
-    const ScopedVariable driver("SDL_VIDEODRIVER", "offscreen");
+    // The box waits for a button that nobody presses.
+    const VirtualDisplay display;
+    ASSERT_NE(display.name(), ":") << "Xvfb cannot be started";
+    const ScopedVariable name("DISPLAY", display.name().c_str());
+    const ScopedVariable wayland("WAYLAND_DISPLAY", "");
+    const ScopedVariable driver("SDL_VIDEODRIVER", "");
     // The box outlives a killed game as this process's child, so that it can be waited for.
     prctl(PR_SET_CHILD_SUBREAPER, 1);
     for (const int signal : {SIGKILL, SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(strsignal(signal));
-        const pid_t game = fork();
-        if (game == 0) {
-            _exit(Program::Run(
-                "test", [] { throw HostError("the data folder is in use"); }, ShowStartFailure));
-        }
+        const pid_t game = StartRefusedGame();
         std::vector<pid_t> box;
         for (int poll = 0; poll < 500 && box.empty(); ++poll) {
             std::this_thread::sleep_for(10ms);

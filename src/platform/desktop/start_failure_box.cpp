@@ -265,9 +265,12 @@ bool Closes(const SDL_Event& event, const SDL_Rect& button) {
     }
 }
 
-/// Shows the box until the player closes it.
+/// Shows the box until the player closes it. SDL's screens that need no display are seen by no
+/// one, and there the box shows nothing rather than wait for a press that cannot come.
 void RunBox(const StartFailureBox& box, const BoxFont& font) {
     const Video video;
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (driver == "dummy" || driver == "offscreen") return;
     const std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window(
         SDL_CreateWindow(box.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          box.width, box.height, 0),
