@@ -44,7 +44,8 @@ void NoteLongFrame(Clock::duration took) {
 DesktopHost::DesktopHost(const GameOptions& options)
     : SystemHost(options.dataFolder, options.seed.value_or(FreshSeed())),
       window_(assetFolder() / "icon.png"),
-      audio_(Environment::ModuleFolder() / "audio.so") {
+      audio_(Environment::ModuleFolder() / "audio.so"),
+      language_(DesktopWords::SystemLanguage()) {
     AnnounceDamagedProgress();
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <string>
+
 #include "platform/audio/module_audio_device.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/desktop_input.h"
-#include "platform/desktop/desktop_words.h"
 #include "platform/desktop/window.h"
 #include "platform/display/window_display.h"
 #include "platform/program/options.h"
@@ -45,7 +46,7 @@ private:
     LocalGameService gameService_{preferences()};
     ModuleAudioDevice audio_;
     /// Of the notices: the system's until the game has told the player's.
-    std::string language_ = DesktopWords::SystemLanguage();
+    std::string language_;
 };
 
 }  // namespace Tarvo

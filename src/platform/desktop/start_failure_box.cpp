@@ -79,11 +79,15 @@ SDL_Rect ButtonRect(const StartFailureBox& box, const BoxFont& font) {
 }  // namespace
 
 struct BoxFont::Face {
-    TTF_Font* font;
+    explicit Face(TTF_Font* opened) : font(opened) {}
     ~Face() {
         TTF_CloseFont(font);
         TTF_Quit();
     }
+    Face(const Face&) = delete;
+    Face& operator=(const Face&) = delete;
+
+    TTF_Font* font;
 };
 
 BoxFont::BoxFont(const std::filesystem::path& assetFolder) {
@@ -128,9 +132,11 @@ std::vector<std::string> BreakIntoLines(std::string_view text, int width,
     std::string line;
     std::istringstream words{std::string(text)};
     for (std::string word; words >> word;) {
-        const std::string longer = line.empty() ? word : line + ' ' + word;
+        std::string longer = line;
+        if (!longer.empty()) longer += ' ';
+        longer += word;
         if (measure(longer) <= width) {
-            line = longer;
+            line = std::move(longer);
             continue;
         }
         if (!line.empty()) lines.push_back(std::move(line));
