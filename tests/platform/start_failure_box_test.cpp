@@ -83,6 +83,14 @@ TEST(StartFailureBoxTest, EveryLineFitsAsDrawnAndTheWholeReasonShowsInEveryLocal
     }
 }
 
+TEST(StartFailureBoxTest, BytesThatAreNoUtf8ShowAsQuestionMarks) {
+    const BoxFont font(Environment::AssetFolder());
+    const StartFailureBox box =
+        LayOutStartFailure("cannot use /home/caf\xe9/k\xc3: it is a file",
+                           DesktopWords(Environment::AssetFolder(), "en"), font);
+    EXPECT_THAT(box.reason, testing::ElementsAre("Cannot use /home/caf?/k?: it is a file"));
+}
+
 TEST(StartFailureBoxTest, AWordTooWideForALineIsCutAfterASlashThatFillsHalfOfIt) {
     const std::string a(30, 'a');
     const std::string b(40, 'b');

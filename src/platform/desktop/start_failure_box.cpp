@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <csignal>
+#include <iterator>
 #include <sstream>
 #include <thread>
 
@@ -62,8 +63,11 @@ std::size_t CutPoint(std::string_view word, int width,
     return slash != std::string_view::npos && slash + 1 > end / 2 ? slash + 1 : end;
 }
 
-std::string Capitalized(std::string_view text) {
-    std::string capitalized(text);
+/// The text with a capital first letter, and a question mark for each byte that is no UTF-8, as a
+/// path may hold.
+std::string Readable(std::string_view text) {
+    std::string capitalized;
+    utf8::replace_invalid(text.begin(), text.end(), std::back_inserter(capitalized), '?');
     if (!capitalized.empty()) {
         capitalized[0] = char(std::toupper(static_cast<unsigned char>(capitalized[0])));
     }
@@ -158,7 +162,7 @@ StartFailureBox LayOutStartFailure(std::string_view reason, const DesktopWords& 
     StartFailureBox box{
         .title = words.Get(DesktopTexts::BOX_TITLE, BuildInfo::APPLICATION_NAME),
         .lead = BreakIntoLines(words.Get(DesktopTexts::BOX_REASON), BOX_LINE_WIDTH, measure),
-        .reason = BreakIntoLines(Capitalized(reason), BOX_LINE_WIDTH, measure),
+        .reason = BreakIntoLines(Readable(reason), BOX_LINE_WIDTH, measure),
         .button = words.Get(DesktopTexts::BOX_CLOSE)};
     int widest = NARROWEST;
     for (const auto* lines : {&box.lead, &box.reason}) {
