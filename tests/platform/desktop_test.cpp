@@ -1,6 +1,5 @@
 #include <csignal>
 #include <cstdlib>
-#include <sstream>
 #include <thread>
 
 #include <SDL.h>
@@ -23,7 +22,6 @@ namespace {
 using namespace std::chrono_literals;
 using Phase = PointerEvent::Phase;
 using testing::_;
-using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::FieldsAre;
