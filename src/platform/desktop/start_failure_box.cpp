@@ -112,8 +112,8 @@ BoxFont::BoxFont(const std::filesystem::path& assetFolder) {
 BoxFont::~BoxFont() = default;
 
 int BoxFont::Width(std::string_view text) const {
-    int width = 0;
     if (text.empty()) return 0;
+    int width = 0;
     TTF_SizeUTF8(face_->font, std::string(text).c_str(), &width, nullptr);
     return width;
 }
