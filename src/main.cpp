@@ -2,7 +2,7 @@
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "platform/desktop/desktop_host.h"
-#include "platform/desktop/window.h"
+#include "platform/desktop/start_failure_box.h"
 #include "platform/program/program.h"
 #include "platform/system/environment.h"
 #include "platform/system/installation.h"

@@ -1,6 +1,5 @@
 #include <csignal>
 #include <cstdlib>
-#include <sstream>
 #include <thread>
 
 #include <SDL.h>
@@ -8,11 +7,14 @@
 
 #include "engine/base/files.h"
 #include "engine/base/installation_error.h"
+#include "engine/widgets/localization.h"
 #include "platform/desktop/desktop_host.h"
 #include "platform/program/program.h"
 #include "platform/system/environment.h"
 #include "platform/system/host_error.h"
 #include "support/engine_test.h"
+#include "support/full_disk.h"
+#include "support/scoped_variable.h"
 
 namespace Tarvo {
 namespace {
@@ -20,7 +22,6 @@ namespace {
 using namespace std::chrono_literals;
 using Phase = PointerEvent::Phase;
 using testing::_;
-using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::FieldsAre;
@@ -171,6 +172,78 @@ TEST_F(DesktopTest, ANoticeGivenAsTheGameEndsStillGoesOut) {
     setenv("PATH", path.c_str(), 1);
 }
 
+/// A notify-send of the test's in the path, which keeps the title and the message of each notice.
+class FakeNotifier {
+public:
+    FakeNotifier() {
+        // It writes where the game, on a full disk, could not.
+        WriteFileWhole(bin_.path() / "notify-send",
+                       fmt::format("#!/bin/sh\nulimit -f unlimited\nshift 3\n"
+                                   "printf '%s\\n%s\\n' \"$1\" \"$2\" >{0}.new && mv {0}.new {0}\n",
+                                   kept_.string()));
+        permissions(bin_.path() / "notify-send", std::filesystem::perms::owner_all);
+    }
+
+    /// The next notice, once it has been handed over.
+    std::optional<std::string> Next() {
+        for (int poll = 0; poll < 500 && !exists(kept_); ++poll) std::this_thread::sleep_for(10ms);
+        std::optional<std::string> notice = ReadFile(kept_);
+        std::filesystem::remove(kept_);
+        return notice;
+    }
+
+private:
+    TempFolder bin_;
+    std::filesystem::path kept_ = bin_.path() / "kept";
+    ScopedVariable path_{"PATH",
+                         (bin_.path().string() + ":" + Environment::Variable("PATH")).c_str()};
+};
+
+TEST_F(DesktopTest, TheNoticesSpeakTheSystemsLanguageUntilThePlayerHasChosenOne) {
+    host.reset();
+    FakeNotifier notifier;
+    struct Case {
+        const char* locale;
+        std::string title;
+    };
+    for (const Case& system :
+         std::vector<Case>{{"de_DE.UTF-8", "Dein gespeicherter Fortschritt war beschädigt"},
+                           {"ja_JP.UTF-8", "保存した進行状況が壊れていました"},
+                           {"es_MX.UTF-8", "Tu progreso guardado estaba dañado"},
+                           {"C", "Your saved progress was damaged"},
+                           {"fr_FR.UTF-8", "Your saved progress was damaged"}}) {
+        SCOPED_TRACE(system.locale);
+        const TempFolder damaged;
+        WriteFileWhole(damaged.path() / "prefs.db", std::string(4096, 'x'));
+        const ScopedVariable locale("LC_ALL", system.locale);
+        host.emplace(GameOptions{damaged.path()});
+        EXPECT_THAT(notifier.Next(), testing::Optional(testing::StartsWith(system.title + "\n")));
+        host.reset();
+    }
+
+    struct Chooser : Component {
+        void OnFrame() override {
+            Localization::SetLanguage("es");
+            Engine::Quit();
+        }
+    };
+    const ScopedVariable locale("LC_ALL", "de_DE.UTF-8");
+    host.emplace(GameOptions{folder.path()});
+    {
+        Engine engine(*host);
+        SceneObject::Create("Chooser").Add<Chooser>();
+        host->Run(engine);
+    }
+    host->preferences().SetInt("late", 1);
+    {
+        const FullDisk full;
+        EXPECT_THROW(host->Close(), std::runtime_error);
+    }
+    EXPECT_EQ(notifier.Next(),
+              "No se pudieron guardar tus últimos cambios\nEl disco no los admitió; lo que se "
+              "guardó antes se conserva. El registro dice cuáles son.\n");
+}
+
 TEST(ProgramTest, OnlyAReasonWordedForThePlayerIsShownToThePlayer) {
     struct Case {
         std::function<void()> body;
@@ -195,32 +268,6 @@ TEST(ProgramTest, OnlyAReasonWordedForThePlayerIsShownToThePlayer) {
                   run.code);
         EXPECT_EQ(shown, run.shown);
     }
-}
-
-TEST(ProgramTest, TheBoxBreaksALongReasonIntoLinesThatFitAnyScreen) {
-    std::string accented;
-    for (int i = 0; i < 100; ++i) accented += "é";
-    const std::string reason = "cannot use the data folder /media/" + std::string(200, 'a') + "/" +
-                               accented + "/kitchen: it cannot be written";
-    const std::string text = StartFailureText(reason);
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);) lines.push_back(line);
-    EXPECT_GT(lines.size(), 6U);
-    for (const std::string& line : lines) {
-        const auto characters =
-            std::ranges::count_if(line, [](char byte) { return (byte & 0xC0) != 0x80; });
-        EXPECT_LE(characters, 56) << line;
-        EXPECT_NE(line.front() & 0xC0, 0x80) << "a character was cut: " << line;
-    }
-    EXPECT_EQ(lines.front(), "Cannot use the data folder");
-    EXPECT_THAT(lines, Contains(EndsWith("a/")));
-    const auto withoutBreaks = [](std::string words) {
-        std::erase(words, ' ');
-        std::erase(words, '\n');
-        return words;
-    };
-    EXPECT_EQ(withoutBreaks(text), withoutBreaks("C" + reason.substr(1)));
 }
 
 }  // namespace

@@ -1,31 +1,22 @@
 #include "engine/widgets/localization.h"
 
-#include <algorithm>
-#include <map>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 
 #include "engine/base/log.h"
 #include "engine/base/shipped_files.h"
 #include "engine/engine.h"
 #include "engine/host/host.h"
+#include "engine/widgets/language_table.h"
 
 namespace Tarvo::Localization {
 namespace {
 
-using Fields = std::vector<std::string>;
-
-struct Table {
-    Fields languages;
-    std::map<std::string, Fields, std::less<>> texts;
-    std::set<std::string, std::less<>> reportedKeys;
-};
-
 struct LocalizationState {
     Loader customLoader;
-    std::optional<Table> loadedTable;
+    std::optional<LanguageTable> loadedTable;
+    std::set<std::string, std::less<>> reportedKeys;
     std::string chosenLanguage;
     std::vector<Action> listeners;
 };
@@ -34,48 +25,16 @@ LocalizationState& state() {
     return EngineState<LocalizationState>();
 }
 
-Fields ParseLine(std::string_view line) {
-    Fields fields(1);
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        if (line[i] == '\t') {
-            fields.emplace_back();
-        } else if (line.substr(i, 2) == "\\n") {
-            fields.back() += '\n';
-            ++i;
-        } else if (line[i] != '\r') {
-            fields.back() += line[i];
-        }
-    }
-    return fields;
-}
-
-Table Parse(const std::string& text) {
-    Table table;
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);) {
-        Fields fields = ParseLine(line);
-        const std::string key = std::move(fields.front());
-        if (key.starts_with('#') || fields.size() < 2) continue;
-        fields.erase(fields.begin());
-        if (table.languages.empty()) {
-            table.languages = std::move(fields);
-        } else if (!table.texts.emplace(key, std::move(fields)).second) {
-            Log::Warning("The language table has the key \"{}\" twice", key);
-        }
-    }
-    return table;
-}
-
 std::string ReadShippedTable() {
     return ReadAsset(Host::current().assetFolder() / "languages.tsv").value_or("");
 }
 
-Table& CurrentTable() {
+const LanguageTable& CurrentTable() {
     if (!state().loadedTable) {
         state().loadedTable.emplace();
         Guarded([] {
-            state().loadedTable =
-                Parse(state().customLoader ? state().customLoader() : ReadShippedTable());
+            state().loadedTable = LanguageTable::Parse(state().customLoader ? state().customLoader()
+                                                                            : ReadShippedTable());
         });
     }
     return *state().loadedTable;
@@ -93,10 +52,11 @@ void SetLoader(Loader loader) {
 
 void Unload() {
     state().loadedTable.reset();
+    state().reportedKeys.clear();
 }
 
 const std::vector<std::string>& knownLanguages() {
-    return CurrentTable().languages;
+    return CurrentTable().languages();
 }
 
 const std::string& language() {
@@ -111,22 +71,15 @@ void SetLanguage(std::string_view language) {
 }
 
 bool Has(std::string_view key) {
-    return CurrentTable().texts.contains(key);
+    return CurrentTable().Has(key);
 }
 
 std::string Get(std::string_view key) {
-    Table& table = CurrentTable();
-    const auto row = table.texts.find(key);
-    if (row == table.texts.end()) {
-        if (table.reportedKeys.emplace(key).second) {
-            Log::Warning("The language table has no key \"{}\"", key);
-        }
-        return std::string(key);
+    if (const std::string* text = CurrentTable().Find(key, language())) return *text;
+    if (state().reportedKeys.emplace(key).second) {
+        Log::Warning("The language table has no key \"{}\"", key);
     }
-    const Fields& texts = row->second;
-    const std::size_t column =
-        std::ranges::find(table.languages, language()) - table.languages.begin();
-    return column < texts.size() && !texts[column].empty() ? texts[column] : texts.front();
+    return std::string(key);
 }
 
 void AddListener(Action onLocalize) {

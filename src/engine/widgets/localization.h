@@ -7,9 +7,7 @@
 
 #include "engine/base/callback.h"
 
-/// The language table: every key's text in every language. It is read on first use from lines of
-/// tab-separated fields, the first of which names the languages after a heading for the keys. In a
-/// text "\n" is a line break, and lines that begin with "#" are comments.
+/// The game's language table (see `LanguageTable`), read on first use, and the language chosen.
 namespace Tarvo::Localization {
 
 /// Answers the table's text. What it throws is logged, and the table is empty then.

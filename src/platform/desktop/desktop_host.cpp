@@ -8,6 +8,8 @@
 
 #include "engine/base/log.h"
 #include "engine/engine.h"
+#include "engine/widgets/localization.h"
+#include "platform/desktop/desktop_words.h"
 #include "platform/system/environment.h"
 #include "platform/system/process.h"
 
@@ -42,23 +44,23 @@ void NoteLongFrame(Clock::duration took) {
 DesktopHost::DesktopHost(const GameOptions& options)
     : SystemHost(options.dataFolder, options.seed.value_or(FreshSeed())),
       window_(assetFolder() / "icon.png"),
-      audio_(Environment::ModuleFolder() / "audio.so") {
+      audio_(Environment::ModuleFolder() / "audio.so"),
+      language_(DesktopWords::SystemLanguage()) {
     AnnounceDamagedProgress();
 }
 
 void DesktopHost::AnnounceDamagedProgress() {
     const auto& file = preferences().damagedFile();
     if (!file) return;
-    Announce("Your saved progress was damaged",
-             "What could still be read of it, and the last good copy for the rest, was put back. "
-             "The damaged file is kept as " +
-                 file->string());
+    const DesktopWords words(assetFolder(), language_);
+    Announce(words.Get(DesktopTexts::DAMAGED_TITLE),
+             words.Get(DesktopTexts::DAMAGED_MESSAGE, file->string()));
 }
 
 void DesktopHost::Close() {
     if (preferences().Close()) return;
-    Announce("Your last changes could not be saved",
-             "The disk did not take them; what was saved before is kept. The log names them.");
+    const DesktopWords words(assetFolder(), language_);
+    Announce(words.Get(DesktopTexts::UNSAVED_TITLE), words.Get(DesktopTexts::UNSAVED_MESSAGE));
     throw std::runtime_error("the last changes to the saved progress could not be saved");
 }
 
@@ -89,6 +91,9 @@ void DesktopHost::Run(Engine& engine) {
         // A new scene is shown at once: building it has kept the player waiting already.
         due = engine.builtScene() ? Clock::now() : std::max(due + FRAME, start + FRAME / 2);
     }
+    // The game's table is in the language that the player chose; the notices that follow the
+    // game's end speak it too.
+    language_ = Localization::language();
 }
 
 }  // namespace Tarvo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/audio/module_audio_device.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/desktop_input.h"
@@ -43,6 +45,8 @@ private:
     DesktopDevice device_;
     LocalGameService gameService_{preferences()};
     ModuleAudioDevice audio_;
+    /// Of the notices: the system's until the game has told the player's.
+    std::string language_;
 };
 
 }  // namespace Tarvo

@@ -1,21 +1,11 @@
 #include "platform/desktop/window.h"
 
-#include <algorithm>
-#include <cctype>
-#include <csignal>
-#include <sstream>
-#include <thread>
-#include <utility>
-
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fmt/format.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "engine/base/shipped_files.h"
 #include "engine/draw/screen.h"
-#include "platform/program/program.h"
 #include "platform/system/build_info.h"
 #include "platform/system/environment.h"
 #include "platform/system/host_error.h"
@@ -26,31 +16,6 @@ namespace {
 /// The rest of the desktop's height is left to the title bar.
 constexpr float SHARE_OF_DESKTOP = 0.9F;
 constexpr Vec2i SMALLEST_SIZE{180, 320};
-
-/// The desktop's box lays each line out whole, in a font of about eight pixels a character; this
-/// many fit on the narrowest screen that the game fits.
-constexpr std::size_t BOX_LINE_LENGTH = 56;
-/// How soon the box ends after a signal.
-constexpr std::chrono::milliseconds SIGNAL_WAIT{50};
-
-/// The characters of UTF-8 text, which are its bytes but those that continue a character.
-std::size_t CharacterCount(std::string_view text) {
-    return std::size_t(std::ranges::count_if(
-        text, [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }));
-}
-
-/// Where a word too long for a line is cut: after its last slash that leaves a good part of a line
-/// filled, or else at the line's end, between characters.
-std::size_t CutPoint(std::string_view word) {
-    std::size_t end = 0;
-    for (std::size_t characters = 0; characters < BOX_LINE_LENGTH; ++characters) {
-        do {
-            ++end;
-        } while (end < word.size() && (static_cast<unsigned char>(word[end]) & 0xC0) == 0x80);
-    }
-    const std::size_t slash = word.substr(0, end).find_last_of('/');
-    return slash != std::string_view::npos && slash + 1 > end / 2 ? slash + 1 : end;
-}
 
 /// The window systems that the session offers. Left to itself, SDL would fall back on a screen
 /// that nobody can see, and the game would seem to hang.
@@ -91,7 +56,7 @@ SDL_Window* Open() {
 
 }  // namespace
 
-Window::Video::Video() {
+Video::Video() {
     SetHints();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         throw HostError(fmt::format("cannot open the display: {}", SDL_GetError()));
@@ -100,7 +65,7 @@ Window::Video::Video() {
     SDL_StopTextInput();
 }
 
-Window::Video::~Video() {
+Video::~Video() {
     SDL_Quit();
 }
 
@@ -115,51 +80,6 @@ Window::Window(const std::filesystem::path& iconFile) : window_(Open(), SDL_Dest
     }
     SDL_SetWindowIcon(get(), icon);
     SDL_FreeSurface(icon);
-}
-
-std::string StartFailureText(std::string_view reason) {
-    std::string text;
-    std::size_t lineLength = 0;
-    std::istringstream words{std::string(reason)};
-    for (std::string word; words >> word;) {
-        std::string_view rest = word;
-        const bool fits = lineLength + 1 + CharacterCount(rest) <= BOX_LINE_LENGTH;
-        if (lineLength > 0) text += fits ? ' ' : '\n';
-        lineLength = fits && lineLength > 0 ? lineLength + 1 : 0;
-        while (CharacterCount(rest) > BOX_LINE_LENGTH) {
-            const std::size_t cut = CutPoint(rest);
-            text.append(rest.substr(0, cut)).append("\n");
-            rest.remove_prefix(cut);
-        }
-        text += rest;
-        lineLength += CharacterCount(rest);
-    }
-    if (!text.empty()) text[0] = char(std::toupper(static_cast<unsigned char>(text[0])));
-    return text;
-}
-
-void ShowStartFailure(const std::string& reason) {
-    const std::string title = fmt::format("{} cannot start", BuildInfo::APPLICATION_NAME);
-    const std::string text = StartFailureText(reason);
-    // Without a display this fails, and standard error has said it all.
-    const auto show = [&] {
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
-    };
-    // The box waits for its button alone, so it is shown by a process of its own group, which
-    // ends when a signal asks the game to end.
-    const pid_t box = fork();
-    if (box < 0) return show();
-    if (box == 0) {
-        setpgid(0, 0);
-        for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, SIG_DFL);
-        show();
-        _exit(0);
-    }
-    setpgid(box, box);
-    while (waitpid(box, nullptr, WNOHANG) == 0) {
-        if (Program::isInterrupted()) kill(-box, SIGTERM);
-        std::this_thread::sleep_for(SIGNAL_WAIT);
-    }
 }
 
 }  // namespace Tarvo

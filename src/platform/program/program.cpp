@@ -20,6 +20,7 @@ void Handle(int signal, void (*handler)(int)) {
 }
 
 void HandleSignals() {
+    interrupted = false;
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         Handle(signal, [](int) { interrupted = true; });
     }
