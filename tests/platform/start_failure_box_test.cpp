@@ -1,5 +1,6 @@
 #include "platform/desktop/start_failure_box.h"
 
+#include <cctype>
 #include <csignal>
 #include <fstream>
 #include <thread>
@@ -32,11 +33,14 @@ TEST(StartFailureBoxTest, EveryLineFitsAsDrawnAndTheWholeReasonShowsInEveryLocal
         std::string lead;
     };
     const std::vector<Locale> locales{
-        {"en_GB.UTF-8", "Tarvo Kitchen cannot start", "Here is why:"},
-        {"de_DE.UTF-8", "Tarvo Kitchen kann nicht starten", "Der Grund, auf Englisch:"},
-        {"es_ES.UTF-8", "Tarvo Kitchen no puede iniciarse", "El motivo, en inglés:"},
-        {"ja_JP.UTF-8", "Tarvo Kitchenを起動できません", "理由（英語）："},
-        {"C", "Tarvo Kitchen cannot start", "Here is why:"}};
+        {"en_GB.UTF-8", "Tarvo Kitchen cannot start", "Tarvo Kitchen cannot start. Here is why:"},
+        {"de_DE.UTF-8", "Tarvo Kitchen kann nicht starten",
+         "Tarvo Kitchen kann nicht starten. Der Grund, auf Englisch:"},
+        {"es_ES.UTF-8", "Tarvo Kitchen no puede iniciarse",
+         "Tarvo Kitchen no puede iniciarse. El motivo, en inglés:"},
+        {"ja_JP.UTF-8", "Tarvo Kitchenを起動できません",
+         "Tarvo Kitchenを起動できません。理由（英語）："},
+        {"C", "Tarvo Kitchen cannot start", "Tarvo Kitchen cannot start. Here is why:"}};
     std::string japaneseFolder = "/home/たろう/";
     for (int i = 0; i < 12; ++i) japaneseFolder += "ゲームのデータ";
     std::string deepFolder;
@@ -77,8 +81,9 @@ TEST(StartFailureBoxTest, EveryLineFitsAsDrawnAndTheWholeReasonShowsInEveryLocal
                 << box.visibleLines << " of " << box.reason.size() << " lines in " << box.height;
             std::string shown;
             for (const std::string& line : box.reason) shown += line;
-            EXPECT_EQ(WithoutSpaces(shown),
-                      WithoutSpaces(char(std::toupper(reason[0])) + reason.substr(1)));
+            std::string sentence = char(std::toupper(reason[0])) + reason.substr(1);
+            if (std::isalnum(static_cast<unsigned char>(sentence.back()))) sentence += '.';
+            EXPECT_EQ(WithoutSpaces(shown), WithoutSpaces(sentence));
         }
     }
 }
@@ -88,7 +93,7 @@ TEST(StartFailureBoxTest, BytesThatAreNoUtf8ShowAsQuestionMarks) {
     const StartFailureBox box =
         LayOutStartFailure("cannot use /home/caf\xe9/k\xc3: it is a file",
                            DesktopWords(Environment::AssetFolder(), "en"), font);
-    EXPECT_THAT(box.reason, testing::ElementsAre("Cannot use /home/caf?/k?: it is a file"));
+    EXPECT_THAT(box.reason, testing::ElementsAre("Cannot use /home/caf?/k?: it is a file."));
 }
 
 TEST(StartFailureBoxTest, AWordTooWideForALineIsCutAfterASlashThatFillsHalfOfIt) {

@@ -20,14 +20,14 @@ struct DesktopText {
 
 namespace DesktopTexts {
 inline constexpr DesktopText BOX_TITLE{"@desktop.box.title", "{0} cannot start"};
-inline constexpr DesktopText BOX_REASON{"@desktop.box.reason", "Here is why:"};
+inline constexpr DesktopText BOX_REASON{"@desktop.box.reason", "{0} cannot start. Here is why:"};
 inline constexpr DesktopText BOX_CLOSE{"@desktop.box.close", "Close"};
 inline constexpr DesktopText DAMAGED_TITLE{"@desktop.damaged.title",
                                            "Your saved progress was damaged"};
 inline constexpr DesktopText DAMAGED_MESSAGE{
     "@desktop.damaged.message",
     "What could still be read of it, and the last good copy for the rest, was put back. The "
-    "damaged file is kept as {0}"};
+    "damaged file is kept as {0}."};
 inline constexpr DesktopText UNSAVED_TITLE{"@desktop.unsaved.title",
                                            "Your last changes could not be saved"};
 inline constexpr DesktopText UNSAVED_MESSAGE{

@@ -65,13 +65,15 @@ std::size_t CutPoint(std::string_view word, int width,
 
 /// The text with a capital first letter, and a question mark for each byte that is no UTF-8, as a
 /// path may hold.
+/// The reason as a sentence: it begins with a capital and ends with a full stop, as the log's
+/// lines, which it also is, do not.
 std::string Readable(std::string_view text) {
-    std::string capitalized;
-    utf8::replace_invalid(text.begin(), text.end(), std::back_inserter(capitalized), '?');
-    if (!capitalized.empty()) {
-        capitalized[0] = char(std::toupper(static_cast<unsigned char>(capitalized[0])));
-    }
-    return capitalized;
+    std::string sentence;
+    utf8::replace_invalid(text.begin(), text.end(), std::back_inserter(sentence), '?');
+    if (sentence.empty()) return sentence;
+    sentence[0] = char(std::toupper(static_cast<unsigned char>(sentence[0])));
+    if (std::isalnum(static_cast<unsigned char>(sentence.back()))) sentence += '.';
+    return sentence;
 }
 
 SDL_Rect ButtonRect(const StartFailureBox& box, const BoxFont& font) {
@@ -161,7 +163,8 @@ StartFailureBox LayOutStartFailure(std::string_view reason, const DesktopWords& 
     const auto measure = [&font](std::string_view text) { return font.Width(text); };
     StartFailureBox box{
         .title = words.Get(DesktopTexts::BOX_TITLE, BuildInfo::APPLICATION_NAME),
-        .lead = BreakIntoLines(words.Get(DesktopTexts::BOX_REASON), BOX_LINE_WIDTH, measure),
+        .lead = BreakIntoLines(words.Get(DesktopTexts::BOX_REASON, BuildInfo::APPLICATION_NAME),
+                               BOX_LINE_WIDTH, measure),
         .reason = BreakIntoLines(Readable(reason), BOX_LINE_WIDTH, measure),
         .button = words.Get(DesktopTexts::BOX_CLOSE)};
     int widest = NARROWEST;
