@@ -134,6 +134,7 @@ TEST_F(PreferenceStoreTest, AFullDiskAtTheStartPlaysOnAndSavesWhenItCan) {
         {
             const FullDisk full;
             store.emplace(folder.path());
+            store->Seal(nullptr);
             EXPECT_EQ(store->GetInt("coins"), 1540);
             store->SetInt("coins", 1616);
             EXPECT_FALSE(store->Commit());
@@ -201,26 +202,26 @@ TEST_F(PreferenceStoreTest, NoFileUnderTheStoresNamesCanHoldUpTheStart) {
         const char* says;
         bool starts;
     };
-    constexpr const char* LOOP = "cannot be looked at: Too many levels of symbolic links";
     using enum Kind;
     const std::vector<Odd> odds = {
         {"prefs.db", Pipe, false, "prefs.db is a named pipe, where a file belongs", false},
         {"prefs.db", Folder, false, "prefs.db is a folder, where a file belongs", false},
-        {"prefs.db", LinkLoop, false, LOOP, false},
-        {"prefs.db", LinkToNothing, false, "prefs.db is a link to nowhere, which is not there",
+        {"prefs.db", LinkLoop, false, "prefs.db is a link to prefs.db, where a file belongs",
+         false},
+        {"prefs.db", LinkToNothing, false, "prefs.db is a link to nowhere, where a file belongs",
          false},
         {"prefs.db-wal", Pipe, false, "prefs.db-wal is a named pipe", false},
         {"prefs.db-shm", Pipe, false, "prefs.db-shm is a named pipe", false},
         {"prefs.db-journal", Pipe, false, "prefs.db-journal is a named pipe", false},
         {"prefs.db.backup", Pipe, true, "prefs.db.backup is a named pipe", false},
         {"prefs.db.backup", Folder, true, "prefs.db.backup is a folder", false},
-        {"prefs.db.backup", LinkLoop, true, LOOP, false},
+        {"prefs.db.backup", LinkLoop, true, "prefs.db.backup is a link to prefs.db.backup", false},
         // A copy is never written in place, so a journal beside it is not its own.
         {"prefs.db.backup-journal", Pipe, true, "damaged (the file is missing)", true},
         {"prefs.db.backup", Pipe, false, "prefs.db.backup is a named pipe", true},
         {"prefs.db.backup", Folder, false, "prefs.db.backup is a folder", true},
-        {"prefs.db.backup", LinkLoop, false, LOOP, true},
-        {"prefs.db.backup", LinkToNothing, false, "a link to nowhere, which is not there", true},
+        {"prefs.db.backup", LinkLoop, false, "prefs.db.backup is a link to prefs.db.backup", true},
+        {"prefs.db.backup", LinkToNothing, false, "a link to nowhere, where a file belongs", true},
         {"prefs.db.backup.new", Pipe, false, "prefs.db.backup.new is a named pipe", true},
         {"prefs.db.backup.new-journal", Pipe, false, "prefs.db.backup.new-journal is a named pipe",
          true},
@@ -246,6 +247,7 @@ TEST_F(PreferenceStoreTest, NoFileUnderTheStoresNamesCanHoldUpTheStart) {
             EXPECT_THAT([this] { Open(); }, ThrowsMessage<HostError>(HasSubstr(odd.says)));
         } else {
             auto store = Open();
+            store.Seal(nullptr);
             EXPECT_EQ(store.GetInt("coins"), 1540);
             store.SetInt("coins", 1616);
             EXPECT_TRUE(store.Commit());
@@ -254,7 +256,9 @@ TEST_F(PreferenceStoreTest, NoFileUnderTheStoresNamesCanHoldUpTheStart) {
         EXPECT_EQ(fs::symlink_status(path).type(), kind);
         fs::remove_all(path);
         if (!odd.missing || odd.starts) {
-            EXPECT_EQ(Open().GetInt("coins"), odd.starts ? 1616 : 1540);
+            auto store = Open();
+            store.Seal(nullptr);
+            EXPECT_EQ(store.GetInt("coins"), odd.starts ? 1616 : 1540);
         }
     }
 }
@@ -304,6 +308,7 @@ TEST_F(PreferenceStoreTest, TheCopyIsReadWhateverJournalOrLinkStandsBesideIt) {
         LogRecorder log;
         {
             auto store = Open();
+            store.Seal(nullptr);
             EXPECT_EQ(store.GetInt("coins"), 1540);
             store.SetInt("coins", 1616);
         }
@@ -447,6 +452,7 @@ TEST_F(DamagedStoreTest, DamageLosesNothingThatAQuitSaved) {
         LogRecorder log;
         {
             auto store = Open();
+            store.Seal(nullptr);
             ASSERT_TRUE(store.damagedFile());
             EXPECT_EQ(ReadFile(*store.damagedFile()), damaged);
             EXPECT_EQ(CountNewer(store), damage.newer);
@@ -506,7 +512,8 @@ TEST_F(DamagedStoreTest, NoKillDuringAMendOrARebuildLosesWhatTheFilesHeld) {
                     store.Commit();
                 },
                 kills + 1);
-            const auto store = Open();
+            auto store = Open();
+            store.Seal(nullptr);
             ASSERT_EQ(CountNewer(store), start.newer) << "after a kill at change " << kills + 1;
         }
         EXPECT_GT(kills, 20);
@@ -562,6 +569,7 @@ TEST_F(DamagedStoreTest, AFullDiskReadsADamagedStoreAsAFreeOneDoes) {
     {
         const FullDisk full;
         store.emplace(folder.path());
+        store->Seal(nullptr);
         EXPECT_EQ(CountNewer(*store), 48);
         store->SetInt("fresh", 1);
         EXPECT_FALSE(store->Commit());
@@ -587,7 +595,8 @@ TEST_F(DamagedStoreTest, WithoutACopyWhatCanBeReadIsKept) {
     fs::remove(folder.path() / "prefs.db.backup");
     std::ofstream(file, std::ios::trunc) << damaged;
     LogRecorder log;
-    const auto store = Open();
+    auto store = Open();
+    store.Seal(nullptr);
     EXPECT_EQ(ReadFile(*store.damagedFile()), damaged);
     EXPECT_EQ(store.GetInt(Key(0)), NEWER);
     EXPECT_FALSE(store.HasKey(Key(PAIRS - 1)));
@@ -610,7 +619,8 @@ TEST_F(DamagedStoreTest, ADamagedCopyIsSetAside) {
         std::ofstream(copy, std::ios::trunc) << NOT_A_STORE;
         if (storeDamaged) std::ofstream(file, std::ios::trunc) << "";
         LogRecorder log;
-        const auto store = Open();
+        auto store = Open();
+        store.Seal(nullptr);
         EXPECT_EQ(store.HasKey(Key(0)), !storeDamaged);
         EXPECT_EQ(ReadFile(folder.path() / "prefs.db.backup.damaged"), NOT_A_STORE);
         const auto damagedCopy =
@@ -628,7 +638,8 @@ TEST_F(DamagedStoreTest, ADamagedCopyIsSetAside) {
 TEST_F(DamagedStoreTest, AMissingFileIsTakenFromTheCopy) {
     SaveThenCrash();
     for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file.string() + suffix);
-    const auto store = Open();
+    auto store = Open();
+    store.Seal(nullptr);
     EXPECT_FALSE(store.damagedFile());
     EXPECT_EQ(CountNewer(store), 0);
     EXPECT_TRUE(store.HasKey(Key(0)));
@@ -761,6 +772,7 @@ TEST_F(PreferenceStoreTest, AFileThatIsNotOursIsSetAsideAndTheCopyTakesItsPlace)
         LogRecorder log;
         {
             auto store = Open();
+            store.Seal(nullptr);
             ASSERT_TRUE(store.damagedFile());
             EXPECT_EQ(ReadFile(*store.damagedFile()), foreign);
             EXPECT_EQ(store.GetInt("coins"), 5);

@@ -121,20 +121,26 @@ void Lend(const PreferenceSeal& seal, const PreferenceMap& copy, const std::stri
 PreferenceSettlement Settle(const PreferenceSalvage& store, const PreferenceMap* copy,
                             const PreferenceSeal* seal) {
     PreferenceSettlement settled;
-    const PreferenceMap none;
-    if (!seal) {
-        settled.values = store.Mend(copy ? *copy : none, settled.unreadFromCopy);
+    if (!copy) {
+        settled.values = store.Mend({}, settled.unreadFromCopy);
         return settled;
     }
-    settled.values = store.values;
-    if (!copy) return settled;
+    if (!seal) {
+        settled.values = store.Mend(*copy, settled.unreadFromCopy);
+        return settled;
+    }
     const std::vector<std::string> identities = NamedIdentities(*seal, store.values, *copy);
     const std::string ours = InstallOf(*seal, store.values, identities);
     const std::string copys = InstallOf(*seal, *copy, identities);
-    if (!ours.empty() && !copys.empty() && ours != copys) {
+    // Pairs that hold under no identity that the files name are of an install that neither names,
+    // as when the store's identity went with a damaged page.
+    const bool oursUnnamed = ours.empty() && !Pairs(*seal, store.values).empty();
+    if (!copys.empty() && (oursUnnamed || (!ours.empty() && ours != copys))) {
         settled.copyIsAnotherInstall = true;
+        settled.values = store.Mend({}, settled.unreadFromCopy);
         return settled;
     }
+    settled.values = store.Mend(*copy, settled.unreadFromCopy);
     Lend(*seal, *copy, ours.empty() ? copys : ours, settled);
     return settled;
 }

@@ -15,13 +15,15 @@ namespace Tarvo {
 ///   Everything that was read is the store's.
 /// - With a seal, each file belongs to the install under whose identity most of its sealed pairs
 ///   hold, among the identities that the two files name; where none of its pairs holds, to the one
-///   that it names itself. An identity row never outvotes the pairs that it vouches for.
+///   that it names itself. An identity row never outvotes the pairs that it vouches for. A store
+///   whose pairs hold under neither file's identity and that names none, its own having gone with
+///   a damaged page, belongs to an install that neither names.
 /// - A copy of the store's own install, or a store or a copy that belongs to none, lends to the
-///   store: a sealed pair that fails in the store, or is missing from it, comes from the copy where
-///   the copy's pair holds; a plain value that the store lacks comes from the copy; and the
-///   identity row becomes the install's. Each is named.
-/// - A copy of another install lends nothing: the store is played as it is, and the copy is to be
-///   kept aside under a name of its own.
+///   store: the rows that could not be read, as without a seal; a sealed pair that fails in the
+///   store, or is missing from it, where the copy's pair holds; a plain value that the store lacks;
+///   and the identity row becomes the install's. Each but the unread rows is named.
+/// - A copy of another install lends nothing, not even the rows that could not be read: the store
+///   is played as it could be read, and the copy is to be kept aside under a name of its own.
 /// - A pair that holds in neither file stays as the store has it, reads as its default, and is
 ///   left out of every copy.
 struct PreferenceSettlement {
