@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
 #include <limits>
 
 #include <fmt/format.h>
@@ -289,19 +290,26 @@ std::optional<fs::path> PreferenceFile::Replace(const fs::path& path, const Pref
     return TakePlace(replacement, path);
 }
 
-bool PreferenceFile::HoldsWholeStore(const fs::path& draft) {
-    if (!IsPlainFile(draft)) return false;
-    bool whole = false;
+PreferenceFile::Draft PreferenceFile::ReadDraft(const fs::path& draft) {
+    if (!IsPlainFile(draft)) return Draft::Nothing;
     try {
         // Opening it rolls back what a crash left of its transaction.
         PreferenceFile file(Connect(draft, SQLITE_OPEN_READWRITE));
         file.CheckIntegrity();
-        whole = !file.CheckLayout();
+        if (!file.CheckLayout()) return Draft::Whole;
     } catch (const PreferenceFileError&) {
-        // Not written whole.
+        // Not what a crash leaves of a draft, which its journal rolls back to nothing.
+        if (fs::file_size(draft) > 0) return Draft::Other;
     }
-    if (!whole) RemoveStore(draft);
-    return whole;
+    RemoveStore(draft);
+    return Draft::Nothing;
+}
+
+bool PreferenceFile::HoldsDatabase(const fs::path& path) {
+    constexpr std::string_view HEADER("SQLite format 3", 16);
+    std::string start(HEADER.size(), '\0');
+    std::ifstream(path, std::ios::binary).read(start.data(), std::streamsize(start.size()));
+    return start == HEADER;
 }
 
 fs::path PreferenceFile::Replacement(const fs::path& path) {

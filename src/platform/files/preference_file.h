@@ -99,10 +99,15 @@ public:
     /// Where `Replace(path)` writes the store before it takes the place of `path`.
     static std::filesystem::path Replacement(const std::filesystem::path& path);
 
-    /// Whether `draft`, a store that a crash may have cut short as it was written, holds a whole
-    /// store, after rolling back what the crash left of its transaction. One that does not is
-    /// removed, with its journals.
-    static bool HoldsWholeStore(const std::filesystem::path& draft);
+    /// What a store being written, which a crash may have cut short, holds.
+    enum class Draft { Nothing, Whole, Other };
+
+    /// What `draft` holds after rolling back what a crash left of its transaction. One that holds
+    /// nothing is removed, with its journals.
+    static Draft ReadDraft(const std::filesystem::path& draft);
+
+    /// Whether the file at `path` begins as a database does.
+    static bool HoldsDatabase(const std::filesystem::path& path);
 
     /// Ends a `Replace` of `path` that a crash cut short, whose replacement holds a whole store:
     /// it takes the place of `path`, and what was there is set aside; returns where that went.

@@ -100,8 +100,7 @@ void SqlitePreferenceStore::Load() {
     // With a copy beside it, a file that holds no store has lost one.
     const bool copied = IsThere(copy_);
     if (!IsThere(path_)) {
-        if (PreferenceFile::HoldsWholeStore(PreferenceFile::Replacement(path_)))
-            return FinishMend();
+        if (MendWasWritten()) return FinishMend();
         if (copied) return Damaged("the file is missing");
     }
     const auto opening =
@@ -120,11 +119,17 @@ void SqlitePreferenceStore::Load() {
 void SqlitePreferenceStore::KeepStraysAside() {
     for (const StoreName& name : STORE_NAMES) {
         const fs::path stray = NameOf(path_, name);
-        if (name.family || name.plain != OnStart::KeepAside || !IsPlainFile(stray)) continue;
-        Log::Warning(
-            "{} is a journal that the store never makes, which would turn it back to another "
-            "store's pages; it is kept, unapplied, as {}.",
-            stray.string(), PreferenceFile::SetAside(stray, UNUSED).string());
+        if (name.family || !IsPlainFile(stray)) continue;
+        const bool journal = name.plain == OnStart::Follow || name.plain == OnStart::Ignore;
+        if (name.plain == OnStart::KeepAside) {
+            Log::Warning(
+                "{} is a journal that the store never makes, which would turn it back to another "
+                "store's pages; it is kept, unapplied, as {}.",
+                stray.string(), PreferenceFile::SetAside(stray, UNUSED).string());
+        } else if (journal && PreferenceFile::HoldsDatabase(stray)) {
+            Log::Warning("{} holds a store where a journal belongs; it is kept as {}.",
+                         stray.string(), PreferenceFile::SetAside(stray, UNUSED).string());
+        }
     }
 }
 
@@ -132,16 +137,20 @@ void SqlitePreferenceStore::KeepDraftsAside() {
     for (const StoreName& name : STORE_NAMES) {
         const fs::path draft = NameOf(path_, name);
         if (name.family || name.plain != OnStart::Finish) continue;
-        if (!PreferenceFile::HoldsWholeStore(draft)) continue;
+        if (PreferenceFile::ReadDraft(draft) == PreferenceFile::Draft::Nothing) continue;
         Log::Warning(
-            "{} holds a store that was being written when the game ended; {} is played, and it is "
-            "kept as {}.",
+            "{} was being written when the game ended; {} is played, and it is kept as {}.",
             draft.string(), path_.string(), PreferenceFile::SetAside(draft, UNUSED).string());
     }
 }
 
+bool SqlitePreferenceStore::MendWasWritten() const {
+    return PreferenceFile::ReadDraft(PreferenceFile::Replacement(path_)) ==
+           PreferenceFile::Draft::Whole;
+}
+
 void SqlitePreferenceStore::Damaged(std::string_view damage) {
-    if (PreferenceFile::HoldsWholeStore(PreferenceFile::Replacement(path_))) return FinishMend();
+    if (MendWasWritten()) return FinishMend();
     KeepDraftsAside();
     Mend(damage);
 }

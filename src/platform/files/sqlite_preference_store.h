@@ -52,11 +52,14 @@ private:
     /// Why the start cannot go on by `rule`, if anything stands in the way under a name of the
     /// store that goes by it.
     std::optional<std::string> InTheWayOf(IfNotPlain rule) const;
-    /// Sets aside the journals that the store never makes, before SQLite would apply one.
+    /// Sets aside the journals that the store never makes, before SQLite would apply one, and
+    /// stores under the names of journals, before SQLite would take one for a journal.
     void KeepStraysAside();
-    /// Keeps aside the drafts that hold a whole store, which the store does not need, and removes
-    /// the others.
+    /// Keeps aside the drafts that hold anything, which the store does not need, and removes the
+    /// others.
     void KeepDraftsAside();
+    /// Whether a mend that a crash cut short was written whole.
+    bool MendWasWritten() const;
     /// Finishes a mend that a crash cut short, if one was written whole, or mends the store after
     /// `damage`.
     void Damaged(std::string_view damage);

@@ -12,7 +12,8 @@ enum class OnStart {
     /// The store: opened, and mended where it is damaged or missing beside a copy.
     Open,
     /// SQLite's own beside the store or a draft: the log and its index are read with the store, a
-    /// draft's journal rolls back what a crash left of the draft's transaction.
+    /// draft's journal rolls back what a crash left of the draft's transaction. A store found
+    /// there, which is no journal, is set aside first, and named.
     Follow,
     /// A journal that the store never makes, which would turn it back to another store's pages:
     /// set aside unapplied, and named.
@@ -20,11 +21,11 @@ enum class OnStart {
     /// The copy: read without a byte changed, as a damaged store is read where it is damaged.
     Read,
     /// Never the copy's own, which is written whole and needs no journal: never read, and removed
-    /// by the next copy.
+    /// by the next copy. A store found there is set aside first, and named.
     Ignore,
     /// A draft, written whole before it takes its place: one that holds a whole store takes the
-    /// place of a store that is missing or damaged, and is kept aside and named otherwise; one that
-    /// holds none is removed.
+    /// place of a store that is missing or damaged; one that holds nothing, as a crash leaves it,
+    /// is removed; any other is kept aside, and named.
     Finish,
     /// A file that was set aside: never opened, written or removed, and none of its names, its
     /// journals' included, is taken again.
@@ -73,9 +74,17 @@ inline constexpr std::array STORE_NAMES = {
     StoreName{DAMAGED, true, OnStart::Leave, IfNotPlain::Leave},
     StoreName{".backup.damaged", true, OnStart::Leave, IfNotPlain::Leave},
     StoreName{".backup.install-", true, OnStart::Leave, IfNotPlain::Leave},
+    // What was kept aside from the names above but the store and its copy.
+    StoreName{"-wal.unused", true, OnStart::Leave, IfNotPlain::Leave},
+    StoreName{"-shm.unused", true, OnStart::Leave, IfNotPlain::Leave},
     StoreName{"-journal.unused", true, OnStart::Leave, IfNotPlain::Leave},
     StoreName{".mended.unused", true, OnStart::Leave, IfNotPlain::Leave},
+    StoreName{".mended-journal.unused", true, OnStart::Leave, IfNotPlain::Leave},
+    StoreName{".backup-wal.unused", true, OnStart::Leave, IfNotPlain::Leave},
+    StoreName{".backup-shm.unused", true, OnStart::Leave, IfNotPlain::Leave},
+    StoreName{".backup-journal.unused", true, OnStart::Leave, IfNotPlain::Leave},
     StoreName{".backup.new.unused", true, OnStart::Leave, IfNotPlain::Leave},
+    StoreName{".backup.new-journal.unused", true, OnStart::Leave, IfNotPlain::Leave},
 };
 
 /// The file of `name` beside the store at `store`.
