@@ -111,9 +111,11 @@ protected:
         Play(data, [&] {
             EncryptedPrefs::SetInt("_COIN", coins);
             EncryptedPrefs::SetInt("_USER_LEVEL", level);
-            // Enough pairs for a store of several pages.
-            for (int pair = 0; pair < 100; ++pair)
+            // Enough pairs for a store of several pages, the identity's among them.
+            for (int pair = 0; pair < 100; ++pair) {
                 EncryptedPrefs::SetInt(fmt::format("_K{:03}", pair), pair);
+                EncryptedPrefs::SetInt(fmt::format("_R{:03}", pair), pair);
+            }
         });
     }
 
@@ -141,7 +143,7 @@ protected:
     /// Our store with the page that holds its identity overwritten.
     static std::string WithoutIdentityPage(std::string bytes, const std::string& identity) {
         constexpr std::size_t PAGE = 4096;
-        const std::size_t at = bytes.find(identity);
+        const std::size_t at = bytes.rfind(identity);
         EXPECT_NE(at, std::string::npos);
         EXPECT_GT(at, PAGE) << "the identity is on the first page";
         return bytes.replace(at / PAGE * PAGE, PAGE, PAGE, '\x5A');
@@ -166,6 +168,31 @@ protected:
         theirIdentity =
             std::get<std::string>(PreferenceFile::ReadCopy(theirs / "prefs.db").at("_QX_"));
         damaged = WithoutIdentityPage(base[""], ourIdentity);
+        const fs::path changed = made.path() / "changed.db";
+        std::ofstream(changed) << base[""];
+        RunSql(changed, "UPDATE prefs SET value = value + 1 WHERE key = '_COIN'");
+        changedCoin = Bytes(changed);
+        // The header's count of free pages, which the integrity check compares.
+        damagedHeader = older;
+        damagedHeader[39] = 9;
+    }
+
+    std::string BytesOf(Kind kind) const {
+        switch (kind) {
+            case Kind::Older: return older;
+            case Kind::Newer: return newer;
+            case Kind::Theirs: return theirsStore;
+            case Kind::Damaged: return damaged;
+            default: return "";
+        }
+    }
+
+    /// The files of `base` with `kind` under `suffix`, or without one there.
+    std::map<std::string, std::string> With(const std::string& suffix, Kind kind) const {
+        std::map<std::string, std::string> files = base;
+        files.erase(suffix);
+        if (kind != Kind::Absent) files[suffix] = BytesOf(kind);
+        return files;
     }
 
     /// Makes a data folder of the store files `files`, by suffix, with `kind` under `name`.
@@ -183,12 +210,9 @@ protected:
     void Place(const fs::path& path, Kind kind) const {
         fs::remove(path);
         const auto write = [&](const std::string& bytes) { std::ofstream(path) << bytes; };
+        if (kind < Kind::Folder && kind != Kind::Empty && kind != Kind::CutShort)
+            return write(BytesOf(kind));
         switch (kind) {
-            case Kind::Absent: break;
-            case Kind::Older: write(older); break;
-            case Kind::Newer: write(newer); break;
-            case Kind::Theirs: write(theirsStore); break;
-            case Kind::Damaged: write(damaged); break;
             case Kind::Empty: write(""); break;
             case Kind::CutShort: write(base.at("").substr(0, base.at("").size() / 2)); break;
             case Kind::Folder: fs::create_directories(path / "inside"); break;
@@ -198,6 +222,7 @@ protected:
             case Kind::LinkToFile: fs::create_symlink("elsewhere.db", path); break;
             case Kind::OurJournal: write(ourJournal); break;
             case Kind::TheirJournal: write(theirJournal); break;
+            default: break;
         }
     }
 
@@ -262,6 +287,7 @@ protected:
     int made_ = 0;
     std::map<std::string, std::string> base;
     std::string older, newer, theirsStore, damaged, ourJournal, theirJournal;
+    std::string changedCoin, damagedHeader;
     std::string ourIdentity, theirIdentity;
 };
 
@@ -276,12 +302,12 @@ std::optional<std::pair<int, int>> PlayedWithStoreOf(Kind kind) {
         case Kind::Absent:
         case Kind::Older:
         case Kind::Empty:
-        case Kind::CutShort:
         case Kind::OurJournal:
         case Kind::TheirJournal: return std::pair(1540, 27);
         case Kind::Newer: return std::pair(1560, 28);
         case Kind::Theirs: return std::pair(99, 3);
-        case Kind::Damaged: return std::pair(1550, 27);
+        case Kind::Damaged:
+        case Kind::CutShort: return std::pair(1550, 27);
         default: return std::nullopt;
     }
 }
@@ -298,6 +324,82 @@ TEST_F(StoreNamesTest, EveryKindOfFileUnderEveryNameLosesNothing) {
                 played.reset();
             Check(Make(base, file, kind), file, kind, played);
         }
+    }
+}
+
+TEST_F(StoreNamesTest, WhateverTakesTheNamesOfWhatIsSetAsideLosesNothing) {
+    for (const StoreName& name : STORE_NAMES) {
+        if (!name.family) continue;
+        // What puts a file under the name.
+        std::string family = std::string(name.suffix);
+        std::map<std::string, std::string> files = base;
+        if (family == DAMAGED) {
+            files[""] = damaged;
+        } else if (family == ".backup.damaged") {
+            files[".backup"] = "";
+        } else if (family.ends_with(ANOTHER_INSTALL)) {
+            files[".backup"] = theirsStore;
+            family += theirIdentity.substr(0, 8);
+        } else {
+            files[family.substr(0, family.size() - UNUSED.size())] = older;
+        }
+        for (const char* journal : {"", "-wal", "-shm", "-journal"}) {
+            const std::string file = "prefs.db" + family + journal;
+            for (const Kind kind : {Kind::Theirs, Kind::Folder, Kind::Pipe, Kind::LinkToNowhere}) {
+                SCOPED_TRACE(fmt::format("{} as {}", file, KIND_NAMES[std::size_t(kind)]));
+                Check(Make(files, file, kind), file, kind, std::pair(COINS, 27));
+            }
+        }
+    }
+}
+
+TEST_F(StoreNamesTest, OddFilesWhereTheyMeetLoseNothing) {
+    struct Meeting {
+        std::string name;
+        std::map<std::string, std::string> files;
+        std::pair<int, int> played;
+    };
+    std::vector<Meeting> meetings;
+    constexpr std::array STORES = {Kind::Absent, Kind::Older,   Kind::Newer,
+                                   Kind::Theirs, Kind::Damaged, Kind::Empty};
+    const auto progressOf = [](Kind kind) {
+        if (kind == Kind::Older) return std::pair(OLDER, 27);
+        if (kind == Kind::Newer) return std::pair(NEWER, 28);
+        if (kind == Kind::Theirs) return std::pair(THEIRS, 3);
+        return std::pair(0, 0);
+    };
+    // A journal and its store.
+    for (const Kind store : STORES) {
+        for (const Kind journal : {Kind::OurJournal, Kind::TheirJournal}) {
+            auto files = With("", store);
+            files["-journal"] = journal == Kind::OurJournal ? ourJournal : theirJournal;
+            meetings.push_back({fmt::format("prefs.db as {}, beside {}", KIND_NAMES[int(store)],
+                                            KIND_NAMES[int(journal)]),
+                                files, *PlayedWithStoreOf(store)});
+        }
+    }
+    // The copy and the mend, where the store is missing: the mend if it was written whole.
+    for (const Kind copy : {Kind::Absent, Kind::Older, Kind::Newer, Kind::Theirs, Kind::Empty}) {
+        for (const Kind mend : STORES) {
+            auto files = With(".backup", copy);
+            files.erase("");
+            if (mend != Kind::Absent) files[".mended"] = BytesOf(mend);
+            const bool whole = mend != Kind::Absent && mend != Kind::Damaged && mend != Kind::Empty;
+            meetings.push_back({fmt::format("the copy as {}, the mend as {}", KIND_NAMES[int(copy)],
+                                            KIND_NAMES[int(mend)]),
+                                files, progressOf(whole ? mend : copy)});
+        }
+    }
+    meetings.push_back({"the store without its identity's page, beside another install's copy",
+                        {{"", damaged}, {".backup", theirsStore}},
+                        {COINS, 27}});
+    meetings.push_back({"a changed value, beside a copy whose header is damaged",
+                        {{"", changedCoin}, {".backup", damagedHeader}},
+                        {OLDER, 27}});
+    for (const Meeting& meeting : meetings) {
+        SCOPED_TRACE(meeting.name);
+        Check(Make(meeting.files, "nothing", Kind::Absent), "prefs.db", Kind::Absent,
+              meeting.played);
     }
 }
 

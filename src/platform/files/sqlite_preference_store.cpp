@@ -257,6 +257,12 @@ void SqlitePreferenceStore::SettleWithCopy() {
     }
     if (settled.copyIsAnotherInstall) KeepCopyAside();
     copyValues_.reset();
+    if (seal_) KeepSpareIdentity();
+}
+
+void SqlitePreferenceStore::KeepSpareIdentity() {
+    const auto identity = values_.find(seal_->IdentityKey());
+    if (identity != values_.end()) SetRow(SpareIdentityKey(*seal_), identity->second);
 }
 
 void SqlitePreferenceStore::KeepCopyAside() {
@@ -350,6 +356,11 @@ void SqlitePreferenceStore::SetString(std::string_view key, std::string_view val
 }
 
 void SqlitePreferenceStore::Set(std::string_view key, Preference value) {
+    if (seal_ && key == seal_->IdentityKey()) SetRow(SpareIdentityKey(*seal_), value);
+    SetRow(key, std::move(value));
+}
+
+void SqlitePreferenceStore::SetRow(std::string_view key, Preference value) {
     const auto entry = values_.find(key);
     if (entry != values_.end() && entry->second == value) return;
     changed_.emplace(key);
@@ -357,6 +368,7 @@ void SqlitePreferenceStore::Set(std::string_view key, Preference value) {
 }
 
 void SqlitePreferenceStore::DeleteKey(std::string_view key) {
+    if (seal_ && key == seal_->IdentityKey()) DeleteKey(SpareIdentityKey(*seal_));
     const auto entry = values_.find(key);
     if (entry == values_.end()) return;
     changed_.emplace(key);

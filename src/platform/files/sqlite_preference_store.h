@@ -88,7 +88,11 @@ private:
     bool WriteChanges();
     /// Notes that the file went while the game ran, to be written anew.
     void NoticeVanishedFile();
+    /// Sets a row, and the spare of the identity with the identity.
     void Set(std::string_view key, Preference value);
+    void SetRow(std::string_view key, Preference value);
+    /// Keeps the identity a second time, where one damaged page cannot take it with the first.
+    void KeepSpareIdentity();
     template <class T>
     const T* Find(std::string_view key) const;
 
