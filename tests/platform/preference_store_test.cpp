@@ -787,6 +787,40 @@ TEST_F(PreferenceStoreTest, AFileThatIsNotOursIsSetAsideAndTheCopyTakesItsPlace)
     }
 }
 
+TEST_F(PreferenceStoreTest, AStoreThatWentWhileTheGamePlayedIsWrittenAnew) {
+    const fs::path data = folder.path() / "data";
+    fs::create_directories(data);
+    LogRecorder log;
+    {
+        SqlitePreferenceStore store(data);
+        store.SetInt("coins", 1540);
+        ASSERT_TRUE(store.Commit());
+        fs::remove_all(data);
+        store.SetInt("coins", 1550);
+        EXPECT_TRUE(store.Commit());
+        EXPECT_THAT(log.TakeWarnings(),
+                    testing::ElementsAre(AllOf(HasSubstr((data / "prefs.db").string()),
+                                               HasSubstr("went while the game ran; the progress "
+                                                         "is written anew in its place"))));
+        EXPECT_TRUE(store.Close());
+    }
+    EXPECT_EQ(PreferenceFile::ReadCopy(data / "prefs.db"), PreferenceMap({{"coins", 1550}}));
+    EXPECT_EQ(PreferenceFile::ReadCopy(data / "prefs.db.backup"), PreferenceMap({{"coins", 1550}}));
+
+    // Where nothing can be written anew, the quit fails and says what is lost.
+    {
+        SqlitePreferenceStore store(data);
+        fs::remove_all(data);
+        std::ofstream(data) << "a file where the folder was";
+        EXPECT_FALSE(store.Close());
+    }
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(HasSubstr("Cannot save"),
+                                                       HasSubstr("could not be saved to " +
+                                                                 (data / "prefs.db").string() +
+                                                                 "; 1 values are lost: coins.")));
+    EXPECT_THAT(log.TakeWarnings(), testing::IsEmpty());
+}
+
 TEST_F(PreferenceStoreTest, ADataFolderServesOneGameAtATime) {
     const auto claim = [this] { DataFolder(folder.path() / "new/folder"); };
     {
