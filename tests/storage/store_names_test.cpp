@@ -357,7 +357,10 @@ TEST_F(StoreNamesTest, OddFilesWhereTheyMeetLoseNothing) {
     struct Meeting {
         std::string name;
         std::map<std::string, std::string> files;
-        std::pair<int, int> played;
+        std::optional<std::pair<int, int>> played;
+        /// What stands under a name besides the files.
+        std::string odd = "nothing";
+        Kind kind = Kind::Absent;
     };
     std::vector<Meeting> meetings;
     constexpr std::array STORES = {Kind::Absent, Kind::Older,   Kind::Newer,
@@ -392,13 +395,18 @@ TEST_F(StoreNamesTest, OddFilesWhereTheyMeetLoseNothing) {
     }
     meetings.push_back({"the store without its identity's page, beside another install's copy",
                         {{"", damaged}, {".backup", theirsStore}},
-                        {COINS, 27}});
+                        std::pair(COINS, 27)});
     meetings.push_back({"a changed value, beside a copy whose header is damaged",
                         {{"", changedCoin}, {".backup", damagedHeader}},
-                        {OLDER, 27}});
+                        std::pair(OLDER, 27)});
+    for (const Kind kind : {Kind::Folder, Kind::Pipe, Kind::LinkToFile}) {
+        meetings.push_back(
+            {fmt::format("the mend's name as {}, the store damaged", KIND_NAMES[int(kind)]),
+             With("", Kind::Damaged), std::nullopt, "prefs.db.mended", kind});
+    }
     for (const Meeting& meeting : meetings) {
         SCOPED_TRACE(meeting.name);
-        Check(Make(meeting.files, "nothing", Kind::Absent), "prefs.db", Kind::Absent,
+        Check(Make(meeting.files, meeting.odd, meeting.kind), meeting.odd, meeting.kind,
               meeting.played);
     }
 }
