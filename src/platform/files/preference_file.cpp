@@ -299,7 +299,8 @@ PreferenceFile::Draft PreferenceFile::ReadDraft(const fs::path& draft) {
         if (!file.CheckLayout()) return Draft::Whole;
     } catch (const PreferenceFileError&) {
         // Not what a crash leaves of a draft, which its journal rolls back to nothing.
-        if (fs::file_size(draft) > 0) return Draft::Other;
+        std::error_code error;
+        if (fs::file_size(draft, error) > 0 && !error) return Draft::Other;
     }
     RemoveStore(draft);
     return Draft::Nothing;

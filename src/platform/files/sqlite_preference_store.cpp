@@ -396,7 +396,8 @@ bool SqlitePreferenceStore::Commit() {
 bool SqlitePreferenceStore::Write() {
     // Unsealed, the store lends as it would without a seal.
     if (salvage_) SettleWithCopy();
-    NoticeVanishedFile();
+    // Looked for where something is to be saved, and at the quit, rather than at every frame.
+    if (!changed_.empty() || closed_) NoticeVanishedFile();
     if (changed_.empty() && !replaceDue_) return true;
     const bool written = WriteChanges();
     if (mendAccount_) {
