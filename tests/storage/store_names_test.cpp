@@ -210,8 +210,7 @@ protected:
     void Place(const fs::path& path, Kind kind) const {
         fs::remove(path);
         const auto write = [&](const std::string& bytes) { std::ofstream(path) << bytes; };
-        if (kind < Kind::Folder && kind != Kind::Empty && kind != Kind::CutShort)
-            return write(BytesOf(kind));
+        if (kind >= Kind::Older && kind <= Kind::Damaged) return write(BytesOf(kind));
         switch (kind) {
             case Kind::Empty: write(""); break;
             case Kind::CutShort: write(base.at("").substr(0, base.at("").size() / 2)); break;
