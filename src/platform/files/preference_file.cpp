@@ -307,7 +307,7 @@ PreferenceFile::Draft PreferenceFile::ReadDraft(const fs::path& draft) {
 }
 
 bool PreferenceFile::HoldsDatabase(const fs::path& path) {
-    constexpr std::string_view HEADER("SQLite format 3", 16);
+    constexpr std::string_view HEADER("SQLite format 3\0", 16);
     std::string start(HEADER.size(), '\0');
     std::ifstream(path, std::ios::binary).read(start.data(), std::streamsize(start.size()));
     return start == HEADER;
