@@ -10,6 +10,7 @@
 
 #include "engine/base/files.h"
 #include "platform/files/data_folder.h"
+#include "platform/files/file_checks.h"
 #include "platform/files/sqlite_preference_store.h"
 #include "platform/system/host_error.h"
 #include "support/engine_test.h"
@@ -455,6 +456,9 @@ TEST_F(DamagedStoreTest, DamageLosesNothingThatAQuitSaved) {
             store.Seal(nullptr);
             ASSERT_TRUE(store.damagedFile());
             EXPECT_EQ(ReadFile(*store.damagedFile()), damaged);
+            // The log's index is not kept, nor a log that holds nothing.
+            EXPECT_FALSE(IsThere(store.damagedFile()->string() + "-shm"));
+            EXPECT_FALSE(IsThere(store.damagedFile()->string() + "-wal"));
             EXPECT_EQ(CountNewer(store), damage.newer);
             EXPECT_EQ(store.HasKey(GONE), !damage.deleted);
             EXPECT_EQ(store.HasKey(GONE), store.HasKey(Companion(GONE)));
