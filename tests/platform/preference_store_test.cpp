@@ -10,6 +10,7 @@
 
 #include "engine/base/files.h"
 #include "platform/files/data_folder.h"
+#include "platform/files/file_checks.h"
 #include "platform/files/sqlite_preference_store.h"
 #include "platform/system/host_error.h"
 #include "support/engine_test.h"
@@ -135,6 +136,7 @@ TEST_F(PreferenceStoreTest, AFullDiskAtTheStartPlaysOnAndSavesWhenItCan) {
         {
             const FullDisk full;
             store.emplace(folder.path());
+            store->Seal(nullptr);
             EXPECT_EQ(store->GetInt("coins"), 1540);
             store->SetInt("coins", 1616);
             EXPECT_FALSE(store->Commit());
@@ -202,26 +204,26 @@ TEST_F(PreferenceStoreTest, NoFileUnderTheStoresNamesCanHoldUpTheStart) {
         const char* says;
         bool starts;
     };
-    constexpr const char* LOOP = "cannot be looked at: Too many levels of symbolic links";
     using enum Kind;
     const std::vector<Odd> odds = {
         {"prefs.db", Pipe, false, "prefs.db is a named pipe, where a file belongs", false},
         {"prefs.db", Folder, false, "prefs.db is a folder, where a file belongs", false},
-        {"prefs.db", LinkLoop, false, LOOP, false},
-        {"prefs.db", LinkToNothing, false, "prefs.db is a link to nowhere, which is not there",
+        {"prefs.db", LinkLoop, false, "prefs.db is a link to prefs.db, where a file belongs",
+         false},
+        {"prefs.db", LinkToNothing, false, "prefs.db is a link to nowhere, where a file belongs",
          false},
         {"prefs.db-wal", Pipe, false, "prefs.db-wal is a named pipe", false},
         {"prefs.db-shm", Pipe, false, "prefs.db-shm is a named pipe", false},
         {"prefs.db-journal", Pipe, false, "prefs.db-journal is a named pipe", false},
         {"prefs.db.backup", Pipe, true, "prefs.db.backup is a named pipe", false},
         {"prefs.db.backup", Folder, true, "prefs.db.backup is a folder", false},
-        {"prefs.db.backup", LinkLoop, true, LOOP, false},
+        {"prefs.db.backup", LinkLoop, true, "prefs.db.backup is a link to prefs.db.backup", false},
         // A copy is never written in place, so a journal beside it is not its own.
         {"prefs.db.backup-journal", Pipe, true, "damaged (the file is missing)", true},
         {"prefs.db.backup", Pipe, false, "prefs.db.backup is a named pipe", true},
         {"prefs.db.backup", Folder, false, "prefs.db.backup is a folder", true},
-        {"prefs.db.backup", LinkLoop, false, LOOP, true},
-        {"prefs.db.backup", LinkToNothing, false, "a link to nowhere, which is not there", true},
+        {"prefs.db.backup", LinkLoop, false, "prefs.db.backup is a link to prefs.db.backup", true},
+        {"prefs.db.backup", LinkToNothing, false, "a link to nowhere, where a file belongs", true},
         {"prefs.db.backup.new", Pipe, false, "prefs.db.backup.new is a named pipe", true},
         {"prefs.db.backup.new-journal", Pipe, false, "prefs.db.backup.new-journal is a named pipe",
          true},
@@ -247,6 +249,7 @@ TEST_F(PreferenceStoreTest, NoFileUnderTheStoresNamesCanHoldUpTheStart) {
             EXPECT_THAT([this] { Open(); }, ThrowsMessage<HostError>(HasSubstr(odd.says)));
         } else {
             auto store = Open();
+            store.Seal(nullptr);
             EXPECT_EQ(store.GetInt("coins"), 1540);
             store.SetInt("coins", 1616);
             EXPECT_TRUE(store.Commit());
@@ -255,7 +258,9 @@ TEST_F(PreferenceStoreTest, NoFileUnderTheStoresNamesCanHoldUpTheStart) {
         EXPECT_EQ(fs::symlink_status(path).type(), kind);
         fs::remove_all(path);
         if (!odd.missing || odd.starts) {
-            EXPECT_EQ(Open().GetInt("coins"), odd.starts ? 1616 : 1540);
+            auto store = Open();
+            store.Seal(nullptr);
+            EXPECT_EQ(store.GetInt("coins"), odd.starts ? 1616 : 1540);
         }
     }
 }
@@ -305,6 +310,7 @@ TEST_F(PreferenceStoreTest, TheCopyIsReadWhateverJournalOrLinkStandsBesideIt) {
         LogRecorder log;
         {
             auto store = Open();
+            store.Seal(nullptr);
             EXPECT_EQ(store.GetInt("coins"), 1540);
             store.SetInt("coins", 1616);
         }
@@ -448,8 +454,12 @@ TEST_F(DamagedStoreTest, DamageLosesNothingThatAQuitSaved) {
         LogRecorder log;
         {
             auto store = Open();
+            store.Seal(nullptr);
             ASSERT_TRUE(store.damagedFile());
             EXPECT_EQ(ReadFile(*store.damagedFile()), damaged);
+            // The log's index is not kept, nor a log that holds nothing.
+            EXPECT_FALSE(IsThere(store.damagedFile()->string() + "-shm"));
+            EXPECT_FALSE(IsThere(store.damagedFile()->string() + "-wal"));
             EXPECT_EQ(CountNewer(store), damage.newer);
             EXPECT_EQ(store.HasKey(GONE), !damage.deleted);
             EXPECT_EQ(store.HasKey(GONE), store.HasKey(Companion(GONE)));
@@ -507,7 +517,8 @@ TEST_F(DamagedStoreTest, NoKillDuringAMendOrARebuildLosesWhatTheFilesHeld) {
                     store.Commit();
                 },
                 kills + 1);
-            const auto store = Open();
+            auto store = Open();
+            store.Seal(nullptr);
             ASSERT_EQ(CountNewer(store), start.newer) << "after a kill at change " << kills + 1;
         }
         EXPECT_GT(kills, 20);
@@ -692,6 +703,7 @@ TEST_F(DamagedStoreTest, AFullDiskReadsADamagedStoreAsAFreeOneDoes) {
     {
         const FullDisk full;
         store.emplace(folder.path());
+        store->Seal(nullptr);
         EXPECT_EQ(CountNewer(*store), 48);
         store->SetInt("fresh", 1);
         EXPECT_FALSE(store->Commit());
@@ -717,7 +729,8 @@ TEST_F(DamagedStoreTest, WithoutACopyWhatCanBeReadIsKept) {
     fs::remove(folder.path() / "prefs.db.backup");
     std::ofstream(file, std::ios::trunc) << damaged;
     LogRecorder log;
-    const auto store = Open();
+    auto store = Open();
+    store.Seal(nullptr);
     EXPECT_EQ(ReadFile(*store.damagedFile()), damaged);
     EXPECT_EQ(store.GetInt(Key(0)), NEWER);
     EXPECT_FALSE(store.HasKey(Key(PAIRS - 1)));
@@ -763,7 +776,8 @@ TEST_F(DamagedStoreTest, ADamagedCopyIsSetAside) {
         std::ofstream(copy, std::ios::trunc) << NOT_A_STORE;
         if (storeDamaged) std::ofstream(file, std::ios::trunc) << "";
         LogRecorder log;
-        const auto store = Open();
+        auto store = Open();
+        store.Seal(nullptr);
         EXPECT_EQ(store.HasKey(Key(0)), !storeDamaged);
         EXPECT_EQ(ReadFile(folder.path() / "prefs.db.backup.damaged"), NOT_A_STORE);
         const auto damagedCopy =
@@ -781,7 +795,8 @@ TEST_F(DamagedStoreTest, ADamagedCopyIsSetAside) {
 TEST_F(DamagedStoreTest, AMissingFileIsTakenFromTheCopy) {
     SaveThenCrash();
     for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file.string() + suffix);
-    const auto store = Open();
+    auto store = Open();
+    store.Seal(nullptr);
     EXPECT_FALSE(store.damagedFile());
     EXPECT_EQ(CountNewer(store), 0);
     EXPECT_TRUE(store.HasKey(Key(0)));
@@ -914,6 +929,7 @@ TEST_F(PreferenceStoreTest, AFileThatIsNotOursIsSetAsideAndTheCopyTakesItsPlace)
         LogRecorder log;
         {
             auto store = Open();
+            store.Seal(nullptr);
             ASSERT_TRUE(store.damagedFile());
             EXPECT_EQ(ReadFile(*store.damagedFile()), foreign);
             EXPECT_EQ(store.GetInt("coins"), 5);
@@ -926,6 +942,40 @@ TEST_F(PreferenceStoreTest, AFileThatIsNotOursIsSetAsideAndTheCopyTakesItsPlace)
         }
         EXPECT_EQ(Open().GetInt("coins"), 6);
     }
+}
+
+TEST_F(PreferenceStoreTest, AStoreThatWentWhileTheGamePlayedIsWrittenAnew) {
+    const fs::path data = folder.path() / "data";
+    fs::create_directories(data);
+    LogRecorder log;
+    {
+        SqlitePreferenceStore store(data);
+        store.SetInt("coins", 1540);
+        ASSERT_TRUE(store.Commit());
+        fs::remove_all(data);
+        store.SetInt("coins", 1550);
+        EXPECT_TRUE(store.Commit());
+        EXPECT_THAT(log.TakeWarnings(),
+                    testing::ElementsAre(AllOf(HasSubstr((data / "prefs.db").string()),
+                                               HasSubstr("went while the game ran; the progress "
+                                                         "is written anew in its place"))));
+        EXPECT_TRUE(store.Close());
+    }
+    EXPECT_EQ(PreferenceFile::ReadCopy(data / "prefs.db"), PreferenceMap({{"coins", 1550}}));
+    EXPECT_EQ(PreferenceFile::ReadCopy(data / "prefs.db.backup"), PreferenceMap({{"coins", 1550}}));
+
+    // Where nothing can be written anew, the quit fails and says what is lost.
+    {
+        SqlitePreferenceStore store(data);
+        fs::remove_all(data);
+        std::ofstream(data) << "a file where the folder was";
+        EXPECT_FALSE(store.Close());
+    }
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(HasSubstr("Cannot save"),
+                                                       HasSubstr("could not be saved to " +
+                                                                 (data / "prefs.db").string() +
+                                                                 "; 1 values are lost: coins.")));
+    EXPECT_THAT(log.TakeWarnings(), testing::IsEmpty());
 }
 
 TEST_F(PreferenceStoreTest, ADataFolderServesOneGameAtATime) {

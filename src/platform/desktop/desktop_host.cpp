@@ -45,9 +45,7 @@ DesktopHost::DesktopHost(const GameOptions& options)
     : SystemHost(options.dataFolder, options.seed.value_or(FreshSeed())),
       window_(assetFolder() / "icon.png"),
       audio_(Environment::ModuleFolder() / "audio.so"),
-      language_(DesktopWords::SystemLanguage()) {
-    AnnounceDamagedProgress();
-}
+      language_(DesktopWords::SystemLanguage()) {}
 
 void DesktopHost::AnnounceDamagedProgress() {
     const auto& file = preferences().damagedFile();
@@ -75,6 +73,8 @@ std::chrono::system_clock::time_point DesktopHost::CalendarNow() const {
 }
 
 void DesktopHost::Run(Engine& engine) {
+    // Known once the game has sealed the store, which mends it.
+    AnnounceDamagedProgress();
     Clock::time_point due = Clock::now();
     Clock::time_point lastStart = due - FRAME;
     while (!Engine::isQuitting()) {

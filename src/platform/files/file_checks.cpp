@@ -19,6 +19,11 @@ bool IsPlainFile(const fs::path& path) {
 }
 
 std::optional<std::string> InTheWay(const fs::path& path) {
+    std::error_code ignored;
+    if (fs::is_symlink(fs::symlink_status(path, ignored))) {
+        return fmt::format("{} is a link to {}, where a file belongs; move it away", path.string(),
+                           fs::read_symlink(path, ignored).string());
+    }
     try {
         RequirePlainFileOrNothing(path);
     } catch (const NotPlainFileError& error) {
@@ -26,11 +31,6 @@ std::optional<std::string> InTheWay(const fs::path& path) {
                            error.kind());
     } catch (const fs::filesystem_error& error) {
         return fmt::format("{} cannot be looked at: {}", path.string(), error.code().message());
-    }
-    std::error_code error;
-    if (!fs::exists(path, error) && IsThere(path)) {
-        return fmt::format("{} is a link to {}, which is not there; move it away", path.string(),
-                           fs::read_symlink(path, error).string());
     }
     return std::nullopt;
 }

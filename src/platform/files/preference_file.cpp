@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
 #include <limits>
 
 #include <fmt/format.h>
@@ -13,6 +14,7 @@
 
 #include "engine/base/files.h"
 #include "platform/files/file_checks.h"
+#include "platform/files/store_names.h"
 
 namespace Tarvo {
 namespace {
@@ -256,14 +258,6 @@ void PreferenceFile::CopyTo(const fs::path& target, const PreferenceKeys& leftOu
     RemoveStore(WithSuffix(target, "-journal"));
 }
 
-std::optional<std::string> PreferenceFile::InTheWay(const fs::path& path) {
-    if (auto reason = Tarvo::InTheWay(path)) return reason;
-    for (const std::string_view journal : JOURNALS) {
-        if (auto reason = Tarvo::InTheWay(WithSuffix(path, journal))) return reason;
-    }
-    return std::nullopt;
-}
-
 fs::path PreferenceFile::NewCopy(const fs::path& target) {
     return WithSuffix(target, NEW_COPY);
 }
@@ -273,6 +267,15 @@ PreferenceMap PreferenceFile::ReadCopy(const fs::path& path) {
     copy.CheckIntegrity();
     if (copy.CheckLayout()) throw PreferenceFileError("it holds no store", true);
     return copy.Read();
+}
+
+PreferenceSalvage PreferenceFile::SalvageCopy(const fs::path& path) {
+    try {
+        PreferenceFile copy(Connect(ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI));
+        return copy.SalvageRows();
+    } catch (const PreferenceFileError&) {
+        return {};
+    }
 }
 
 std::optional<fs::path> PreferenceFile::Replace(const fs::path& path, const PreferenceMap& values) {
@@ -293,23 +296,35 @@ std::optional<fs::path> PreferenceFile::Replace(const fs::path& path, const Pref
     return TakePlace(replacement, path);
 }
 
-std::optional<fs::path> PreferenceFile::FinishReplace(const fs::path& path) {
-    const fs::path replacement = WithSuffix(path, REPLACEMENT);
-    if (!IsPlainFile(replacement)) return std::nullopt;
-    bool whole = false;
+PreferenceFile::Draft PreferenceFile::ReadDraft(const fs::path& draft) {
+    if (!IsPlainFile(draft)) return Draft::Nothing;
     try {
         // Opening it rolls back what a crash left of its transaction.
-        PreferenceFile file(Connect(replacement, SQLITE_OPEN_READWRITE));
+        PreferenceFile file(Connect(draft, SQLITE_OPEN_READWRITE));
         file.CheckIntegrity();
-        whole = !file.CheckLayout();
+        if (!file.CheckLayout()) return Draft::Whole;
     } catch (const PreferenceFileError&) {
-        // Not written whole.
+        // Not what a crash leaves of a draft, which its journal rolls back to nothing.
+        std::error_code error;
+        if (fs::file_size(draft, error) > 0 && !error) return Draft::Other;
     }
-    if (!whole) {
-        RemoveStore(replacement);
-        return std::nullopt;
-    }
-    return TakePlace(replacement, path);
+    RemoveStore(draft);
+    return Draft::Nothing;
+}
+
+bool PreferenceFile::HoldsDatabase(const fs::path& path) {
+    constexpr std::string_view HEADER("SQLite format 3\0", 16);
+    std::string start(HEADER.size(), '\0');
+    std::ifstream(path, std::ios::binary).read(start.data(), std::streamsize(start.size()));
+    return start == HEADER;
+}
+
+fs::path PreferenceFile::Replacement(const fs::path& path) {
+    return WithSuffix(path, REPLACEMENT);
+}
+
+std::optional<fs::path> PreferenceFile::FinishReplace(const fs::path& path) {
+    return TakePlace(Replacement(path), path);
 }
 
 std::optional<fs::path> PreferenceFile::TakePlace(const fs::path& replacement,
@@ -319,18 +334,30 @@ std::optional<fs::path> PreferenceFile::TakePlace(const fs::path& replacement,
     // A journal left beside a missing store must not be taken for the new one's.
     if (found || std::ranges::any_of(
                      JOURNALS, [&](auto journal) { return IsThere(WithSuffix(path, journal)); })) {
-        aside = SetAside(path, ".damaged");
+        aside = SetAside(path, DAMAGED);
     }
     Rename(replacement, path);
     return found ? aside : std::nullopt;
 }
 
 fs::path PreferenceFile::SetAside(const fs::path& path, std::string_view suffix) {
+    // The index is SQLite's to rebuild, and an empty log holds nothing.
+    std::error_code ignored;
+    if (IsPlainFile(WithSuffix(path, "-shm"))) fs::remove(WithSuffix(path, "-shm"), ignored);
+    if (IsPlainFile(WithSuffix(path, "-wal")) &&
+        fs::file_size(WithSuffix(path, "-wal"), ignored) == 0)
+        fs::remove(WithSuffix(path, "-wal"), ignored);
+    const auto taken = [](const fs::path& target) {
+        return IsThere(target) || std::ranges::any_of(JOURNALS, [&](std::string_view journal) {
+                   return IsThere(WithSuffix(target, journal));
+               });
+    };
     fs::path target = WithSuffix(path, suffix);
-    for (int copy = 2; IsThere(target); ++copy) {
+    for (int copy = 2; taken(target); ++copy) {
         target = fmt::format("{}{}-{}", path.string(), suffix, copy);
     }
-    // The store goes last, so that a crash in between picks the same name again.
+    // The store goes last: a crash in between leaves it where a mended store, written whole
+    // already, takes its place.
     for (const std::string_view journal : JOURNALS) {
         if (IsThere(WithSuffix(path, journal)))
             Rename(WithSuffix(path, journal), WithSuffix(target, journal));
@@ -356,19 +383,28 @@ PreferenceMap PreferenceFile::ReadInPlace(const fs::path& path, Opening opening)
 }
 
 PreferenceSalvage PreferenceFile::Salvage(const fs::path& path) {
-    PreferenceSalvage salvage;
     try {
         PreferenceFile file(Connect(path, SQLITE_OPEN_READWRITE));
         // Held alone, the log's index lives in memory rather than in a file that would have to
-        // grow; a writable schema lets the rows of a file that was cut short be read.
-        file.Execute(
-            "PRAGMA locking_mode = EXCLUSIVE; PRAGMA query_only = ON; PRAGMA writable_schema = ON");
-        if (file.CheckLayout()) return salvage;
+        // grow.
+        file.Execute("PRAGMA locking_mode = EXCLUSIVE; PRAGMA query_only = ON");
+        return file.SalvageRows();
+    } catch (const PreferenceFileError&) {
+        return {};
+    }
+}
+
+PreferenceSalvage PreferenceFile::SalvageRows() {
+    PreferenceSalvage salvage;
+    try {
+        // A writable schema lets the rows of a file that was cut short be read.
+        Execute("PRAGMA writable_schema = ON");
+        if (CheckLayout()) return salvage;
         salvage.whole =
-            file.Scan("SELECT key, value FROM prefs ORDER BY key", salvage.values, salvage.readTo);
+            Scan("SELECT key, value FROM prefs ORDER BY key", salvage.values, salvage.readTo);
         if (!salvage.whole) {
-            file.Scan("SELECT key, value FROM prefs ORDER BY key DESC", salvage.values,
-                      salvage.readFrom);
+            Scan("SELECT key, value FROM prefs ORDER BY key DESC", salvage.values,
+                 salvage.readFrom);
         }
     } catch (const PreferenceFileError&) {
         // What was read before the failure is all there is.

@@ -79,10 +79,6 @@ public:
     /// first, so that no power cut leaves a copy newer than the store.
     void CopyTo(const std::filesystem::path& target, const PreferenceKeys& leftOut = {});
 
-    /// Why the database at `path` or one of its journals cannot be taken for a plain file, if one
-    /// cannot; see the free function `InTheWay`.
-    static std::optional<std::string> InTheWay(const std::filesystem::path& path);
-
     /// The name under which `CopyTo(target)` writes the copy before it takes the target's place.
     static std::filesystem::path NewCopy(const std::filesystem::path& target);
 
@@ -91,19 +87,36 @@ public:
     /// left alone.
     static PreferenceMap ReadCopy(const std::filesystem::path& path);
 
+    /// Reads what it can of a copy that failed to open, as `Salvage` reads a store, without
+    /// changing it.
+    static PreferenceSalvage SalvageCopy(const std::filesystem::path& path);
+
     /// Makes `path` a store of `values` as safely as a commit: the store is written whole beside
     /// it and then takes its place, and only then is what was at `path` set aside. Returns where
     /// that went, if anything was there. A failure leaves `path` as it was.
     static std::optional<std::filesystem::path> Replace(const std::filesystem::path& path,
                                                         const PreferenceMap& values);
 
-    /// Ends a `Replace` of `path` that a crash cut short: one whose store was written whole takes
-    /// its place, and what was at `path` is set aside; returns where that went. One that was not
-    /// written whole is removed.
+    /// Where `Replace(path)` writes the store before it takes the place of `path`.
+    static std::filesystem::path Replacement(const std::filesystem::path& path);
+
+    /// What a store being written, which a crash may have cut short, holds.
+    enum class Draft { Nothing, Whole, Other };
+
+    /// What `draft` holds after rolling back what a crash left of its transaction. One that holds
+    /// nothing is removed, with its journals.
+    static Draft ReadDraft(const std::filesystem::path& draft);
+
+    /// Whether the file at `path` begins as a database does.
+    static bool HoldsDatabase(const std::filesystem::path& path);
+
+    /// Ends a `Replace` of `path` that a crash cut short, whose replacement holds a whole store:
+    /// it takes the place of `path`, and what was there is set aside; returns where that went.
     static std::optional<std::filesystem::path> FinishReplace(const std::filesystem::path& path);
 
-    /// Moves the store at `path` and its journals to a name that is not taken, and returns that
-    /// name, `suffix` after the path and a number where need be.
+    /// Moves the store at `path` and its journals to a name that is not taken, nor any of its
+    /// journals' names, and returns that name, `suffix` after the path and a number where need be.
+    /// The log's index, and a log that is empty, are removed rather than kept.
     static std::filesystem::path SetAside(const std::filesystem::path& path,
                                           std::string_view suffix);
 
@@ -140,6 +153,8 @@ private:
     void CheckIntegrity();
     /// Whether the file holds no store yet. Throws for one that is not a store of this game.
     bool CheckLayout();
+    /// Reads what it can of the rows, from either end.
+    PreferenceSalvage SalvageRows();
     /// Reads rows into `values` until one fails, noting the last key read. Whether none failed.
     bool Scan(const char* sql, PreferenceMap& values, std::optional<std::string>& last);
     /// Stores the value of `key` in `values`, or removes the key where it has none.

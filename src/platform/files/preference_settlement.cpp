@@ -79,14 +79,19 @@ std::string InstallOf(const PreferenceSeal& seal, const PreferenceMap& values,
     return install.value_or(named);
 }
 
-/// The identities that the two files name.
+/// The identities that the two files name, the store's spare included.
 std::vector<std::string> NamedIdentities(const PreferenceSeal& seal, const PreferenceMap& store,
                                          const PreferenceMap& copy) {
     std::vector<std::string> identities;
-    for (const PreferenceMap* file : {&store, &copy}) {
-        std::string identity = IdentityIn(seal, *file);
+    const auto add = [&](std::string identity) {
         if (!identity.empty() && std::ranges::find(identities, identity) == identities.end())
             identities.push_back(std::move(identity));
+    };
+    add(IdentityIn(seal, store));
+    add(IdentityIn(seal, copy));
+    const auto spare = store.find(SpareIdentityKey(seal));
+    if (spare != store.end()) {
+        if (const auto* text = std::get_if<std::string>(&spare->second)) add(*text);
     }
     return identities;
 }
@@ -105,8 +110,8 @@ void Lend(const PreferenceSeal& seal, const PreferenceMap& copy, const std::stri
         settled.restored.push_back(key);
     }
     for (const auto& [key, value] : copy) {
-        const bool plain =
-            key != seal.IdentityKey() && !seal.SealedKey(key) && !pairs.contains(key);
+        const bool plain = key != seal.IdentityKey() && key != SpareIdentityKey(seal) &&
+                           !seal.SealedKey(key) && !pairs.contains(key);
         if (plain && values.emplace(key, value).second) settled.restored.push_back(key);
     }
     if (!identity.empty() && IdentityIn(seal, values) != identity) {
@@ -118,23 +123,41 @@ void Lend(const PreferenceSeal& seal, const PreferenceMap& copy, const std::stri
 
 }  // namespace
 
-PreferenceSettlement Settle(const PreferenceSalvage& store, const PreferenceMap* copy,
+std::string SpareIdentityKey(const PreferenceSeal& seal) {
+    return "!" + std::string(seal.IdentityKey());
+}
+
+PreferenceSettlement Settle(const PreferenceSalvage& read, const PreferenceMap* copy,
                             const PreferenceSeal* seal) {
     PreferenceSettlement settled;
-    const PreferenceMap none;
-    if (!seal) {
-        settled.values = store.Mend(copy ? *copy : none, settled.unreadFromCopy);
+    PreferenceSalvage store = read;
+    if (seal && IdentityIn(*seal, store.values).empty()) {
+        const auto spare = store.values.find(SpareIdentityKey(*seal));
+        if (spare != store.values.end())
+            store.values.insert_or_assign(std::string(seal->IdentityKey()), spare->second);
+    }
+    if (!copy) {
+        settled.values = store.Mend({}, settled.unreadFromCopy);
         return settled;
     }
-    settled.values = store.values;
-    if (!copy) return settled;
+    if (!seal) {
+        settled.values = store.Mend(*copy, settled.unreadFromCopy);
+        return settled;
+    }
     const std::vector<std::string> identities = NamedIdentities(*seal, store.values, *copy);
     const std::string ours = InstallOf(*seal, store.values, identities);
     const std::string copys = InstallOf(*seal, *copy, identities);
-    if (!ours.empty() && !copys.empty() && ours != copys) {
+    // Pairs that hold under no identity that the files name are of an install that neither names,
+    // as when the store's identity went with a damaged page.
+    const bool oursUnnamed = ours.empty() && !Pairs(*seal, store.values).empty();
+    if (!copys.empty() && (oursUnnamed || (!ours.empty() && ours != copys))) {
         settled.copyIsAnotherInstall = true;
+        settled.values = store.Mend({}, settled.unreadFromCopy);
+        // Where the pairs name it by its spare rather than its row.
+        if (!ours.empty()) settled.values.insert_or_assign(std::string(seal->IdentityKey()), ours);
         return settled;
     }
+    settled.values = store.Mend(*copy, settled.unreadFromCopy);
     Lend(*seal, *copy, ours.empty() ? copys : ours, settled);
     return settled;
 }

@@ -11,6 +11,7 @@
 #include "engine/base/log.h"
 #include "platform/files/file_checks.h"
 #include "platform/files/preference_settlement.h"
+#include "platform/files/store_names.h"
 #include "platform/system/host_error.h"
 
 namespace Tarvo {
@@ -69,7 +70,7 @@ SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& folder)
             folder.string(), folder.string().size(),
             PreferenceFile::LongestPath() - (copy_.string().size() - folder.string().size())));
     }
-    if (const auto reason = PreferenceFile::InTheWay(path_)) throw HostError(*reason);
+    if (const auto reason = InTheWayOf(IfNotPlain::Refuse)) throw HostError(*reason);
     try {
         Load();
     } catch (const PreferenceFileError& error) {
@@ -86,16 +87,22 @@ SqlitePreferenceStore::~SqlitePreferenceStore() {
     }
 }
 
-void SqlitePreferenceStore::Load() {
-    if ((damagedFile_ = PreferenceFile::FinishReplace(path_))) {
-        Log::Warning(
-            "The saved progress was mended when the game last started, which ended before it "
-            "could say so; the damaged file is kept as {}.",
-            damagedFile_->string());
+std::optional<std::string> SqlitePreferenceStore::InTheWayOf(IfNotPlain rule) const {
+    for (const StoreName& name : STORE_NAMES) {
+        if (name.family || name.other != rule) continue;
+        if (auto reason = InTheWay(NameOf(path_, name))) return reason;
     }
+    return std::nullopt;
+}
+
+void SqlitePreferenceStore::Load() {
+    KeepStraysAside();
     // With a copy beside it, a file that holds no store has lost one.
     const bool copied = IsThere(copy_);
-    if (copied && !IsThere(path_)) return Mend("the file is missing");
+    if (!IsThere(path_)) {
+        if (MendWasWritten()) return FinishMend();
+        if (copied) return Damaged("the file is missing");
+    }
     const auto opening =
         copied ? PreferenceFile::Opening::MustHoldStore : PreferenceFile::Opening::MayCreate;
     try {
@@ -103,9 +110,59 @@ void SqlitePreferenceStore::Load() {
     } catch (const PreferenceFileError& error) {
         file_.reset();
         if (!error.damaged()) return LoadInPlace(error, opening);
-        return Mend(error.what());
+        return Damaged(error.what());
     }
+    KeepDraftsAside();
     ReadCopy(false);
+}
+
+void SqlitePreferenceStore::KeepStraysAside() {
+    for (const StoreName& name : STORE_NAMES) {
+        const fs::path stray = NameOf(path_, name);
+        if (name.family || !IsPlainFile(stray)) continue;
+        const bool journal = name.plain == OnStart::Follow || name.plain == OnStart::Ignore;
+        if (name.plain == OnStart::KeepAside) {
+            Log::Warning(
+                "{} is a journal that the store never makes, which would turn it back to another "
+                "store's pages; it is kept, unapplied, as {}.",
+                stray.string(), PreferenceFile::SetAside(stray, UNUSED).string());
+        } else if (journal && PreferenceFile::HoldsDatabase(stray)) {
+            Log::Warning("{} holds a store where a journal belongs; it is kept as {}.",
+                         stray.string(), PreferenceFile::SetAside(stray, UNUSED).string());
+        }
+    }
+}
+
+void SqlitePreferenceStore::KeepDraftsAside() {
+    for (const StoreName& name : STORE_NAMES) {
+        const fs::path draft = NameOf(path_, name);
+        if (name.family || name.plain != OnStart::Finish) continue;
+        if (PreferenceFile::ReadDraft(draft) == PreferenceFile::Draft::Nothing) continue;
+        Log::Warning(
+            "{} was being written when the game ended; {} is played, and it is kept as {}.",
+            draft.string(), path_.string(), PreferenceFile::SetAside(draft, UNUSED).string());
+    }
+}
+
+bool SqlitePreferenceStore::MendWasWritten() const {
+    return PreferenceFile::ReadDraft(PreferenceFile::Replacement(path_)) ==
+           PreferenceFile::Draft::Whole;
+}
+
+void SqlitePreferenceStore::Damaged(std::string_view damage) {
+    if (MendWasWritten()) return FinishMend();
+    KeepDraftsAside();
+    Mend(damage);
+}
+
+void SqlitePreferenceStore::FinishMend() {
+    if ((damagedFile_ = PreferenceFile::FinishReplace(path_))) {
+        Log::Warning(
+            "The saved progress was mended when the game last started, which ended before it "
+            "could say so; the damaged file is kept as {}.",
+            damagedFile_->string());
+    }
+    Load();
 }
 
 void SqlitePreferenceStore::LoadInPlace(const PreferenceFileError& error,
@@ -113,30 +170,24 @@ void SqlitePreferenceStore::LoadInPlace(const PreferenceFileError& error,
     try {
         values_ = PreferenceFile::ReadInPlace(path_, opening);
     } catch (const PreferenceFileError& again) {
-        if (again.damaged()) return Mend(again.what());
+        if (again.damaged()) return Damaged(again.what());
         throw;
     }
     failing_ = true;
     Log::Error("Cannot save to {}: {}. The game plays on and saves as soon as it can.",
                path_.string(), error.what());
+    KeepDraftsAside();
     ReadCopy(false);
 }
 
 void SqlitePreferenceStore::Mend(std::string_view damage) {
-    const bool found = IsThere(path_);
-    const PreferenceSalvage salvage = found ? PreferenceFile::Salvage(path_) : PreferenceSalvage();
+    damage_ = damage;
+    found_ = IsThere(path_);
+    salvage_ = found_ ? PreferenceFile::Salvage(path_) : PreferenceSalvage();
     ReadCopy(true);
-    const PreferenceSettlement settled =
-        Settle(salvage, copyValues_ ? &*copyValues_ : nullptr, nullptr);
-    values_ = settled.values;
+    // Nothing is lent before the seal tells whose the copy is.
+    values_ = salvage_->values;
     replaceDue_ = true;
-    const bool written = Write();
-
-    std::string kept;
-    if (found && written && damagedFile_) kept = "; it is kept as " + damagedFile_->string();
-    if (found && !written) kept = "; it is set aside once the mended store can be saved";
-    Log::Warning("The saved progress is damaged ({}){}. {}", damage, kept,
-                 Account(salvage, copyValues_.has_value(), values_.size(), settled.unreadFromCopy));
 }
 
 void SqlitePreferenceStore::ReadCopy(bool needed) {
@@ -147,12 +198,7 @@ void SqlitePreferenceStore::ReadCopy(bool needed) {
         copyValues_ = PreferenceFile::ReadCopy(copy_);
         return;
     } catch (const PreferenceFileError& error) {
-        if (error.damaged()) {
-            Log::Warning("The copy of the saved progress is damaged{} ({}); it is kept as {}.",
-                         needed ? " too" : "", error.what(),
-                         PreferenceFile::SetAside(copy_, ".damaged").string());
-            return;
-        }
+        if (error.damaged()) return KeepDamagedCopyAside(error.what(), needed);
         reason = fmt::format("cannot read {}: {}", copy_.string(), error.what());
     } catch (const HostError& error) {
         reason = error.what();
@@ -164,11 +210,45 @@ void SqlitePreferenceStore::ReadCopy(bool needed) {
     copyHeld_ = true;
 }
 
+void SqlitePreferenceStore::KeepDamagedCopyAside(std::string_view damage, bool needed) {
+    PreferenceSalvage salvage = PreferenceFile::SalvageCopy(copy_);
+    std::string read;
+    if (!salvage.values.empty()) {
+        read = fmt::format("; {} of its values could still be read", salvage.values.size());
+        copyValues_ = std::move(salvage.values);
+    }
+    Log::Warning("The copy of the saved progress is damaged{} ({}){}; it is kept as {}.",
+                 needed ? " too" : "", damage, read,
+                 PreferenceFile::SetAside(copy_, DAMAGED).string());
+}
+
 void SqlitePreferenceStore::Seal(std::shared_ptr<const PreferenceSeal> seal) {
     seal_ = std::move(seal);
-    const PreferenceSettlement settled = Settle({.values = values_, .whole = true},
-                                                copyValues_ ? &*copyValues_ : nullptr, seal_.get());
-    for (const auto& [key, value] : settled.values) Set(key, value);
+    SettleWithCopy();
+    if (replaceDue_) Write();
+}
+
+void SqlitePreferenceStore::SettleWithCopy() {
+    const PreferenceSettlement settled =
+        Settle(salvage_ ? *salvage_ : PreferenceSalvage{.values = values_, .whole = true},
+               copyValues_ ? &*copyValues_ : nullptr, seal_.get());
+    if (salvage_) {
+        // Changes made before the store was settled stand over what was settled.
+        PreferenceMap changes = std::exchange(values_, settled.values);
+        for (const std::string& key : changed_) {
+            const auto change = changes.find(key);
+            if (change == changes.end()) {
+                values_.erase(key);
+            } else {
+                values_.insert_or_assign(key, change->second);
+            }
+        }
+        const bool lent = copyValues_ && !settled.copyIsAnotherInstall;
+        mendAccount_ = Account(*salvage_, lent, settled.values.size(), settled.unreadFromCopy);
+        salvage_.reset();
+    } else {
+        for (const auto& [key, value] : settled.values) Set(key, value);
+    }
     if (!settled.restored.empty()) {
         Log::Warning(
             "{} saved values in {} failed their digests, were missing or were another store's, "
@@ -177,10 +257,18 @@ void SqlitePreferenceStore::Seal(std::shared_ptr<const PreferenceSeal> seal) {
     }
     if (settled.copyIsAnotherInstall) KeepCopyAside();
     copyValues_.reset();
+    if (seal_) KeepSpareIdentity();
+}
+
+void SqlitePreferenceStore::KeepSpareIdentity() {
+    const auto identity = values_.find(seal_->IdentityKey());
+    if (identity != values_.end()) SetRow(SpareIdentityKey(*seal_), identity->second);
 }
 
 void SqlitePreferenceStore::KeepCopyAside() {
-    const std::string suffix = ".install-" + InstallTag(*seal_, *copyValues_);
+    // A damaged copy was kept aside as it was read.
+    if (!IsThere(copy_)) return;
+    const std::string suffix = std::string(ANOTHER_INSTALL) + InstallTag(*seal_, *copyValues_);
     try {
         const fs::path aside = PreferenceFile::SetAside(copy_, suffix);
         Log::Warning(
@@ -198,8 +286,12 @@ void SqlitePreferenceStore::KeepCopyAside() {
 
 bool SqlitePreferenceStore::Close() {
     closed_ = true;
-    if (!Write() && !changed_.empty()) {
+    if (!Write() && (!changed_.empty() || vanished_)) {
         std::vector<std::string_view> lost(changed_.begin(), changed_.end());
+        if (vanished_) {
+            lost.clear();
+            for (const auto& entry : values_) lost.push_back(entry.first);
+        }
         Log::Error(
             "The last changes to the saved progress could not be saved to {}; {} values "
             "are lost: {}.",
@@ -212,8 +304,7 @@ bool SqlitePreferenceStore::Close() {
 
 void SqlitePreferenceStore::KeepCopy() {
     if (copyHeld_ || !file_ || !changed_.empty()) return;
-    std::optional<std::string> inTheWay = InTheWay(copy_);
-    if (!inTheWay) inTheWay = PreferenceFile::InTheWay(PreferenceFile::NewCopy(copy_));
+    const std::optional<std::string> inTheWay = InTheWayOf(IfNotPlain::NoCopy);
     const char* last = IsThere(copy_) ? "The last copy stays." : "There is no copy yet.";
     if (inTheWay) {
         Log::Warning("Cannot keep a copy of {}: {}. {}", path_.string(), *inTheWay, last);
@@ -265,6 +356,11 @@ void SqlitePreferenceStore::SetString(std::string_view key, std::string_view val
 }
 
 void SqlitePreferenceStore::Set(std::string_view key, Preference value) {
+    if (seal_ && key == seal_->IdentityKey()) SetRow(SpareIdentityKey(*seal_), value);
+    SetRow(key, std::move(value));
+}
+
+void SqlitePreferenceStore::SetRow(std::string_view key, Preference value) {
     const auto entry = values_.find(key);
     if (entry != values_.end() && entry->second == value) return;
     changed_.emplace(key);
@@ -272,6 +368,7 @@ void SqlitePreferenceStore::Set(std::string_view key, Preference value) {
 }
 
 void SqlitePreferenceStore::DeleteKey(std::string_view key) {
+    if (seal_ && key == seal_->IdentityKey()) DeleteKey(SpareIdentityKey(*seal_));
     const auto entry = values_.find(key);
     if (entry == values_.end()) return;
     changed_.emplace(key);
@@ -297,17 +394,47 @@ bool SqlitePreferenceStore::Commit() {
 }
 
 bool SqlitePreferenceStore::Write() {
+    // Unsealed, the store lends as it would without a seal.
+    if (salvage_) SettleWithCopy();
+    // Looked for where something is to be saved, and at the quit, rather than at every frame.
+    if (!changed_.empty() || closed_) NoticeVanishedFile();
     if (changed_.empty() && !replaceDue_) return true;
+    const bool written = WriteChanges();
+    if (mendAccount_) {
+        std::string kept;
+        if (found_ && written && damagedFile_) kept = "; it is kept as " + damagedFile_->string();
+        if (found_ && !written) kept = "; it is set aside once the mended store can be saved";
+        Log::Warning("The saved progress is damaged ({}){}. {}", damage_, kept, *mendAccount_);
+        mendAccount_.reset();
+    }
+    if (written && std::exchange(vanished_, false)) {
+        Log::Warning("{} went while the game ran; the progress is written anew in its place.",
+                     path_.string());
+    }
+    return written;
+}
+
+void SqlitePreferenceStore::NoticeVanishedFile() {
+    if (!file_ || IsThere(path_)) return;
+    // What SQLite writes to a file that is gone is lost with it.
+    file_.reset();
+    vanished_ = true;
+    replaceDue_ = true;
+    copyDue_ = true;
+}
+
+bool SqlitePreferenceStore::WriteChanges() {
     try {
         if (replaceDue_) {
             file_.reset();
+            if (vanished_) fs::create_directories(path_.parent_path());
             if (auto aside = PreferenceFile::Replace(path_, values_)) damagedFile_ = aside;
             replaceDue_ = false;
             changed_.clear();
         }
         if (!file_) file_.emplace(path_);
         if (!changed_.empty()) file_->Write(changed_, values_);
-    } catch (const PreferenceFileError& error) {
+    } catch (const std::runtime_error& error) {
         if (!std::exchange(failing_, true)) {
             Log::Error("Cannot save to {}: {}. The changes are kept and will be tried again.",
                        path_.string(), error.what());
