@@ -202,6 +202,9 @@ private:
 TEST_F(DesktopTest, TheNoticesSpeakTheSystemsLanguageUntilThePlayerHasChosenOne) {
     host.reset();
     FakeNotifier notifier;
+    struct Quitter : Component {
+        void OnFrame() override { Engine::Quit(); }
+    };
     struct Case {
         const char* locale;
         std::string title;
@@ -217,6 +220,13 @@ TEST_F(DesktopTest, TheNoticesSpeakTheSystemsLanguageUntilThePlayerHasChosenOne)
         WriteFileWhole(damaged.path() / "prefs.db", std::string(4096, 'x'));
         const ScopedVariable locale("LC_ALL", system.locale);
         host.emplace(GameOptions{damaged.path()});
+        {
+            Engine engine(*host);
+            // As start-up does, which mends the store.
+            host->preferences().Seal(nullptr);
+            SceneObject::Create("Quitter").Add<Quitter>();
+            host->Run(engine);
+        }
         EXPECT_THAT(notifier.Next(), testing::Optional(testing::StartsWith(system.title + "\n")));
         host.reset();
     }

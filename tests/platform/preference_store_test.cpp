@@ -664,7 +664,9 @@ TEST_F(DamagedStoreTest, APowerCutAtAnySyncLosesNothingThatWasSynced) {
             fs::copy(saved, folder.path());
             cut = CutPowerAt(folder.path(), run.play, cuts + 1);
             const PreferenceMap copied = PreferenceFile::ReadCopy(copy);
-            const auto store = Open();
+            auto store = Open();
+            // As start-up does, which mends what the cut left.
+            store.Seal(nullptr);
             const int newer = CountNewer(store);
             if (run.newer) {
                 ASSERT_EQ(newer, *run.newer);

@@ -347,9 +347,13 @@ fs::path PreferenceFile::SetAside(const fs::path& path, std::string_view suffix)
     if (IsPlainFile(WithSuffix(path, "-wal")) &&
         fs::file_size(WithSuffix(path, "-wal"), ignored) == 0)
         fs::remove(WithSuffix(path, "-wal"), ignored);
-    const auto taken = [](const fs::path& target) {
+    // A name is free where nothing stands under it or its journals' names, but for a journal that
+    // a set-aside cut short already moved there, which the store is to join.
+    const auto taken = [&](const fs::path& target) {
         return IsThere(target) || std::ranges::any_of(JOURNALS, [&](std::string_view journal) {
-                   return IsThere(WithSuffix(target, journal));
+                   const fs::path moved = WithSuffix(target, journal);
+                   return IsThere(moved) &&
+                          !(IsPlainFile(moved) && !IsThere(WithSuffix(path, journal)));
                });
     };
     fs::path target = WithSuffix(path, suffix);
