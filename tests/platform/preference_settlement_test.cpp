@@ -196,5 +196,31 @@ TEST(PreferenceSettlementTest, PairsThatFailAreLeftOutOfTheCopy) {
     EXPECT_EQ(Unsealed(values, seal), PreferenceKeys({"coin", "coin~"}));
 }
 
+TEST(PreferenceSettlementTest, OnlyALogOfTheStoresOwnCommitsIsApplied) {
+    const ReadableSeal seal;
+    const PreferenceMap ours = Install("ours", {{"coin", 1550}, {"level", 27}, {"wins", 8}});
+    struct Case {
+        const char* name;
+        PreferenceMap alone;
+        PreferenceMap read;
+        bool anotherStores;
+    };
+    const std::vector<Case> cases = {
+        {"our last commit", ours, WithPair(WithPair(ours, "coin", 1560), "level", 28), false},
+        {"a new pair and a removed one", ours,
+         Without(WithPair(ours, "gift", 1), {"wins", "wins~"}), false},
+        {"the first commit of a store that names no install yet",
+         {},
+         Install("ours", {{"coin", 0}}),
+         false},
+        {"another install's page among ours", ours, WithPair(ours, "coin", 99, "theirs"), true},
+        {"another install's identity", ours, With(ours, "id", std::string("theirs")), true},
+        {"a pair that no install's digest holds", ours, With(ours, "coin", 1551), true},
+    };
+    for (const Case& log : cases) {
+        EXPECT_EQ(IsAnotherStoresLog(seal, log.alone, log.read), log.anotherStores) << log.name;
+    }
+}
+
 }  // namespace
 }  // namespace Tarvo

@@ -40,12 +40,17 @@ enum class Kind {
     /// A rollback journal that a crash left of our older store, or of another install's.
     OurJournal,
     TheirJournal,
+    /// The write-ahead log that a game killed after a commit left, of our store in place or of
+    /// another install's store.
+    OurLog,
+    TheirLog,
 };
 
 constexpr std::array KINDS = {
-    Kind::Absent,        Kind::Older,      Kind::Newer,      Kind::Theirs,      Kind::Damaged,
-    Kind::Empty,         Kind::CutShort,   Kind::Folder,     Kind::Pipe,        Kind::LinkLoop,
-    Kind::LinkToNowhere, Kind::LinkToFile, Kind::OurJournal, Kind::TheirJournal};
+    Kind::Absent,     Kind::Older,        Kind::Newer,         Kind::Theirs,
+    Kind::Damaged,    Kind::Empty,        Kind::CutShort,      Kind::Folder,
+    Kind::Pipe,       Kind::LinkLoop,     Kind::LinkToNowhere, Kind::LinkToFile,
+    Kind::OurJournal, Kind::TheirJournal, Kind::OurLog,        Kind::TheirLog};
 
 constexpr std::array KIND_NAMES = {"absent",
                                    "an older store of ours",
@@ -60,7 +65,9 @@ constexpr std::array KIND_NAMES = {"absent",
                                    "a link to nowhere",
                                    "a link to a plain file",
                                    "a hot journal of ours",
-                                   "a hot journal of another store"};
+                                   "a hot journal of another store",
+                                   "a log of ours",
+                                   "a log of another store"};
 
 bool IsPlain(Kind kind) {
     return kind < Kind::Folder || kind > Kind::LinkToFile;
@@ -140,6 +147,28 @@ protected:
         return Bytes(store.string() + "-journal");
     }
 
+    /// The write-ahead log that a game killed after the commit of `coins` and `level` leaves
+    /// beside the store `bytes`.
+    static std::string KilledLog(const std::string& bytes, int coins, int level) {
+        const TempFolder scratch;
+        const fs::path data = Data(scratch.path());
+        fs::create_directories(data);
+        std::ofstream(data / "prefs.db") << bytes;
+        const pid_t child = fork();
+        if (child == 0) {
+            HeadlessHost host(data);
+            Engine engine(host);
+            EncryptedPrefs::SealStore();
+            EncryptedPrefs::SetInt("_COIN", coins);
+            EncryptedPrefs::SetInt("_USER_LEVEL", level);
+            engine.RunFrame(1.0 / 60);
+            // Dies before it could fold the log into the file.
+            _exit(0);
+        }
+        waitpid(child, nullptr, 0);
+        return Bytes(data / "prefs.db-wal");
+    }
+
     /// Our store with the page that holds its identity overwritten.
     static std::string WithoutIdentityPage(std::string bytes, const std::string& identity) {
         constexpr std::size_t PAGE = 4096;
@@ -164,6 +193,9 @@ protected:
         Save(theirs, THEIRS, 3);
         theirsStore = Bytes(theirs / "prefs.db");
         theirJournal = HotJournal(theirs / "prefs.db");
+        ourLog = KilledLog(base[""], NEWER, 28);
+        theirLog = KilledLog(theirsStore, THEIRS + 1, 4);
+        ASSERT_FALSE(ourLog.empty() || theirLog.empty()) << "no commit was left in a log";
         ourIdentity = std::get<std::string>(PreferenceFile::ReadCopy(ours / "prefs.db").at("_QX_"));
         theirIdentity =
             std::get<std::string>(PreferenceFile::ReadCopy(theirs / "prefs.db").at("_QX_"));
@@ -221,6 +253,8 @@ protected:
             case Kind::LinkToFile: fs::create_symlink("elsewhere.db", path); break;
             case Kind::OurJournal: write(ourJournal); break;
             case Kind::TheirJournal: write(theirJournal); break;
+            case Kind::OurLog: write(ourLog); break;
+            case Kind::TheirLog: write(theirLog); break;
             default: break;
         }
     }
@@ -283,7 +317,7 @@ protected:
     TempFolder cases;
     int made_ = 0;
     std::map<std::string, std::string> base;
-    std::string older, newer, theirsStore, damaged, ourJournal, theirJournal;
+    std::string older, newer, theirsStore, damaged, ourJournal, theirJournal, ourLog, theirLog;
     std::string changedCoin, damagedHeader;
     std::string ourIdentity, theirIdentity;
 };
@@ -300,7 +334,9 @@ std::optional<std::pair<int, int>> PlayedWithStoreOf(Kind kind) {
         case Kind::Older:
         case Kind::Empty:
         case Kind::OurJournal:
-        case Kind::TheirJournal: return std::pair(1540, 27);
+        case Kind::TheirJournal:
+        case Kind::OurLog:
+        case Kind::TheirLog: return std::pair(1540, 27);
         case Kind::Newer: return std::pair(1560, 28);
         case Kind::Theirs: return std::pair(99, 3);
         case Kind::Damaged:
@@ -317,6 +353,8 @@ TEST_F(StoreNamesTest, EveryKindOfFileUnderEveryNameLosesNothing) {
             SCOPED_TRACE(fmt::format("{} as {}", file, KIND_NAMES[std::size_t(kind)]));
             std::optional<std::pair<int, int>> played = std::pair(COINS, 27);
             if (name.suffix.empty()) played = PlayedWithStoreOf(kind);
+            // The store's own log holds its last commit; another store's is never applied.
+            if (name.suffix == "-wal" && kind == Kind::OurLog) played = std::pair(NEWER, 28);
             if (!IsPlain(kind) && std::ranges::find(REFUSING, name.suffix) != REFUSING.end())
                 played.reset();
             Check(Make(base, file, kind), file, kind, played);

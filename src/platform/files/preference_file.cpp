@@ -228,6 +228,10 @@ void PreferenceFile::Write(const PreferenceKeys& keys, const PreferenceMap& valu
     }
 }
 
+void PreferenceFile::LeaveLogUnfolded() {
+    sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
+
 void PreferenceFile::CopyTo(const fs::path& target, const PreferenceKeys& leftOut) {
     const fs::path temporary = NewCopy(target);
     // A copy newer than what the store keeps through a power cut would be lost to it: the store's

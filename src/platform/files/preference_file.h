@@ -73,6 +73,9 @@ public:
     /// In one transaction, stores those of `keys` that are in `values` and removes the others.
     void Write(const PreferenceKeys& keys, const PreferenceMap& values);
 
+    /// Lets closing leave the log beside the file as it is, rather than fold it into the file.
+    void LeaveLogUnfolded();
+
     /// Replaces `target` with a checked copy of the store, without the rows of `leftOut`. A failure
     /// or a crash leaves the old `target` in place, or none if there was none, and nothing of the
     /// new one. The files that it writes must not be there, or be plain files. The store is synced

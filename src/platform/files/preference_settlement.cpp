@@ -162,6 +162,20 @@ PreferenceSettlement Settle(const PreferenceSalvage& read, const PreferenceMap* 
     return settled;
 }
 
+bool IsAnotherStoresLog(const PreferenceSeal& seal, const PreferenceMap& alone,
+                        const PreferenceMap& read) {
+    const std::string install = InstallOf(seal, alone, NamedIdentities(seal, alone, read));
+    // A store that belongs to no install yet has nothing to judge its log by.
+    if (install.empty()) return false;
+    const std::string named = IdentityIn(seal, read);
+    if (!named.empty() && named != install) return true;
+    return std::ranges::any_of(Pairs(seal, read), [&](const auto& entry) {
+        const SealedPair& pair = entry.second;
+        return read.contains(pair.key) && !pair.IsAlikeIn(read, alone) &&
+               !pair.HoldsIn(seal, read, install);
+    });
+}
+
 PreferenceKeys Unsealed(const PreferenceMap& values, const PreferenceSeal& seal) {
     PreferenceKeys unsealed;
     const std::string identity = IdentityIn(seal, values);

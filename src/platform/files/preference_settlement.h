@@ -48,6 +48,12 @@ std::string SpareIdentityKey(const PreferenceSeal& seal);
 PreferenceSettlement Settle(const PreferenceSalvage& store, const PreferenceMap* copy,
                             const PreferenceSeal* seal);
 
+/// Whether the log that turns `alone`, the store as its file holds it, into `read` is another
+/// store's: one that names another install, or makes a pair fail that holds under the install of
+/// `alone`. A log of the store's own commits, each whole, does neither.
+bool IsAnotherStoresLog(const PreferenceSeal& seal, const PreferenceMap& alone,
+                        const PreferenceMap& read);
+
 /// The keys of the pairs of `values` that fail `seal`, which no copy takes.
 PreferenceKeys Unsealed(const PreferenceMap& values, const PreferenceSeal& seal);
 

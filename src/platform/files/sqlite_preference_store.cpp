@@ -97,6 +97,7 @@ std::optional<std::string> SqlitePreferenceStore::InTheWayOf(IfNotPlain rule) co
 
 void SqlitePreferenceStore::Load() {
     KeepStraysAside();
+    ReadWithoutLog();
     // With a copy beside it, a file that holds no store has lost one.
     const bool copied = IsThere(copy_);
     if (!IsThere(path_)) {
@@ -131,6 +132,39 @@ void SqlitePreferenceStore::KeepStraysAside() {
                          stray.string(), PreferenceFile::SetAside(stray, UNUSED).string());
         }
     }
+}
+
+fs::path SqlitePreferenceStore::LogFile() const {
+    return path_.string() + "-wal";
+}
+
+void SqlitePreferenceStore::ReadWithoutLog() {
+    std::error_code error;
+    if (!IsPlainFile(path_) || !IsPlainFile(LogFile()) || fs::file_size(LogFile(), error) == 0)
+        return;
+    try {
+        withoutLog_ = PreferenceFile::ReadCopy(path_);
+    } catch (const PreferenceFileError&) {
+        // Whether the log is the store's own cannot be told without a sound file to judge it by.
+    }
+}
+
+void SqlitePreferenceStore::KeepAnotherStoresLogOut() {
+    PreferenceMap alone = *std::exchange(withoutLog_, std::nullopt);
+    if (!IsAnotherStoresLog(*seal_, alone, salvage_ ? salvage_->values : values_)) return;
+    if (file_) file_->LeaveLogUnfolded();
+    file_.reset();
+    const fs::path aside = PreferenceFile::SetAside(LogFile(), UNUSED);
+    // The log's index, which SQLite makes anew.
+    std::error_code ignored;
+    if (IsPlainFile(path_.string() + "-shm")) fs::remove(path_.string() + "-shm", ignored);
+    Log::Warning(
+        "{} is another store's log, which would turn {} into that store; it is kept, unapplied, "
+        "as {}, and the store is played as its file holds it.",
+        LogFile().string(), path_.string(), aside.string());
+    values_ = std::move(alone);
+    salvage_.reset();
+    replaceDue_ = false;
 }
 
 void SqlitePreferenceStore::KeepDraftsAside() {
@@ -229,6 +263,8 @@ void SqlitePreferenceStore::Seal(std::shared_ptr<const PreferenceSeal> seal) {
 }
 
 void SqlitePreferenceStore::SettleWithCopy() {
+    if (seal_ && withoutLog_) KeepAnotherStoresLogOut();
+    withoutLog_.reset();
     const PreferenceSettlement settled =
         Settle(salvage_ ? *salvage_ : PreferenceSalvage{.values = values_, .whole = true},
                copyValues_ ? &*copyValues_ : nullptr, seal_.get());

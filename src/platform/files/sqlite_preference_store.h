@@ -77,6 +77,13 @@ private:
     void KeepDamagedCopyAside(std::string_view damage, bool needed);
     /// Settles the store, or what could be read of it, with the copy, by the seal if there is one.
     void SettleWithCopy();
+    /// The store's write-ahead log.
+    std::filesystem::path LogFile() const;
+    /// Reads the file without the log beside it, if there is one, for the seal to judge the log.
+    void ReadWithoutLog();
+    /// Plays the file as it holds the store where the log beside it is another store's, which is
+    /// kept aside unapplied.
+    void KeepAnotherStoresLogOut();
     /// Keeps the copy of another install aside, under a name of its own.
     void KeepCopyAside();
     /// Replaces the copy with one of the store as committed, leaving out values that fail the seal.
@@ -105,6 +112,8 @@ private:
     PreferenceKeys changed_;
     /// The copy as it was read when the store opened, until the store is sealed.
     std::optional<PreferenceMap> copyValues_;
+    /// The store as its file held it without the log that stood beside it, until it is sealed.
+    std::optional<PreferenceMap> withoutLog_;
     bool failing_ = false;
     bool copyDue_ = true;
     /// The copy could not be read and must not be replaced.
