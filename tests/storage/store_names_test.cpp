@@ -230,7 +230,7 @@ protected:
     /// Makes a data folder of the store files `files`, by suffix, with `kind` under `name`.
     fs::path Make(const std::map<std::string, std::string>& files, const std::string& name,
                   Kind kind) {
-        const fs::path data = Data(cases.path() / std::to_string(++made_));
+        fs::path data = Data(cases.path() / std::to_string(++made_));
         fs::create_directories(data);
         std::ofstream(data / "elsewhere.db") << newer;
         for (const auto& [suffix, bytes] : files)
