@@ -120,6 +120,27 @@ TEST_F(RunDialogsTest, RevivesCostMoreEachTimeAndEndWithTheFourth) {
     EXPECT_THAT(Buttons(), ElementsAre("btnExit", "btnClose"));
 }
 
+TEST_F(RunDialogsTest, TheShutterGoesUpEvenlyAsARevivedRunGoesOn) {
+    SetCoins(1800);
+    LoseAfter(0);
+    const GameEnvironment& env = *game().env;
+    const Transform& shutter = *env.overlay;
+    ASSERT_TRUE(shutter.object().activeSelf());
+    const float swing = env.tweenOverlayPosFrom - env.tweenOverlayPosTo;
+    Click("btnCoin");
+    float y = shutter.localPosition().y;
+    int pictures = 0;
+    for (; shutter.object().activeSelf(); ++pictures) {
+        ASSERT_LT(pictures, 120) << "the shutter stays down";
+        driver.RunFrames(1);
+        const float next = shutter.localPosition().y;
+        EXPECT_LE(std::abs(next - y), swing / 4) << "in picture " << pictures;
+        y = next;
+    }
+    EXPECT_GT(pictures, 8) << "the shutter went at once";
+    EXPECT_NEAR(y, env.tweenOverlayPosFrom, swing / 4);
+}
+
 TEST_F(RunDialogsTest, TheRankingShowsTheBestOfARevivedRunOnce) {
     SetCoins(1800);
     int revives = 0;

@@ -71,6 +71,7 @@ public:
     float tweenOverlayPosFrom = -16;
     float tweenOverlayPosTo = 0;
     Ease tweenOverlayEase = Ease::Linear;
+    float tweenOverlayLiftDuration = 0.4f;
     ShakeEffect shakeDie;
     float tweenChestDelay = 0.5f;
     float tweenBombDelay = 1;
@@ -145,6 +146,8 @@ public:
     void ToggleTouchCells(bool visible) { widTouchCells->SetActive(visible); }
     void ShowOverlay(Action onFinish);
     void HideOverlay();
+    /// Raises the overlay from where it came down, and hides it once it is out of sight.
+    void LiftOverlay();
 
     // Effects. Kinds without a template spawn nothing and never call back.
 

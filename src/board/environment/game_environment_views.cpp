@@ -93,6 +93,15 @@ void GameEnvironment::HideOverlay() {
     overlay->object().SetActive(false);
 }
 
+void GameEnvironment::LiftOverlay() {
+    HideOverlay();
+    overlay->object().SetActive(true);
+    TransformExtension::SetLocalPositionY(*overlay, tweenOverlayPosTo);
+    tweenDead_ = Tweens::LocalMoveY(*overlay, tweenOverlayPosFrom, tweenOverlayLiftDuration)
+                     .SetEase(Ease::InQuad)
+                     .OnComplete(Action(this, [this] { overlay->object().SetActive(false); }));
+}
+
 void GameEnvironment::ShowOverlay(Action onFinish) {
     HideOverlay();
     overlay->object().SetActive(true);

@@ -56,6 +56,8 @@ void PanelGame::OnClose_PanelGameOver(bool revive) {
 
 void PanelGame::RetryStage() {
     std::vector<UnitData> blocks = ClearBoard(false);
+    // The revived run opens the kitchen again: the shutter goes up rather than vanish.
+    env->LiftOverlay();
     MakeStage(stage_, WithoutLowest(std::move(blocks), env->removeUnitAmount));
     env->PlayAnim_Appear();
 }
