@@ -12,15 +12,21 @@ namespace {
 
 constexpr float SIDE_MARGIN = 48;
 /// Springs its object up to full size while the whole panel, backdrop included, fades in. As the
-/// pop steps evenly, no frame fades it by more than an eighth, however long the frame.
+/// pop steps evenly, no frame fades it by more than an eighth, however long the frame. While
+/// another dialog covers the panel, the pop fades the window alone: the dim stays, so that the
+/// board never shows between the two.
 class TweenPop final : public WidgetTweener {
 public:
     Ref<WidgetPanel> layer;
+    Ref<Widget> window;
 
 private:
     void OnUpdate(float factor, bool /*isFinished*/) override {
         transform().SetLocalScale(Vec3(std::lerp(0.7F, 1.0F, Eased(Ease::OutBack, factor))));
-        layer->SetAlpha(factor);
+        const auto* panel = layer->object().Get<UIPanelController>();
+        const bool comingOrGoing = !panel || !panel->isOpened() || panel->isClosing();
+        layer->SetAlpha(comingOrGoing ? factor : 1);
+        window->SetAlpha(comingOrGoing ? 1 : factor);
     }
 };
 
@@ -38,6 +44,7 @@ SceneObject& AddWindow(PanelBase& panel) {
     // Nothing shows until the panel plays the tweener.
     auto& pop = window.Add<TweenPop>();
     pop.layer = panel.uiPanel;
+    pop.window = window.Get<Widget>();
     pop.duration = 0.24F;
     pop.stepsEvenly = true;
     pop.SetEnabled(false);
