@@ -37,6 +37,11 @@ void FadeAll(const std::vector<Ref<SceneObject>>& objects, bool active) {
     }
 }
 
+/// A dialog with such a backdrop covers what lies below it.
+bool Dims(PanelBackdropType backdrop) {
+    return backdrop == PanelBackdropType::Gray || backdrop == PanelBackdropType::Black;
+}
+
 }  // namespace
 
 void UIPanelController::OnCreated() {
@@ -221,6 +226,7 @@ void UIPanelController::ApplyTopPanelConfig(const UIPanelControllerConfig& topPa
         return;
     }
     BeforeHide(self.activeSelf());
+    if (Dims(topPanelConfig.backdropType)) RestMotions();
     if (topPanelConfig.hidePreviousPanels && !config.alwaysShow) {
         const bool wasShown = self.activeSelf();
         self.SetActive(false);
@@ -230,8 +236,20 @@ void UIPanelController::ApplyTopPanelConfig(const UIPanelControllerConfig& topPa
 }
 
 void UIPanelController::BeforeShow(bool /*visible*/) {
+    for (const Ref<WidgetTweener>& motion : std::exchange(restingMotions_, {})) {
+        if (motion) motion->SetEnabled(true);
+    }
     const std::vector<Ref<SceneObject>> hidden = std::exchange(disabledTargets_, {});
     if (!keepsHidden_) FadeAll(hidden, true);
+}
+
+void UIPanelController::RestMotions() {
+    if (!restingMotions_.empty()) return;
+    for (WidgetTweener* motion : object().GetAllInBranch<WidgetTweener>()) {
+        if (motion->style == WidgetTweener::Style::Once || !motion->enabled()) continue;
+        motion->SetEnabled(false);
+        restingMotions_.emplace_back(motion);
+    }
 }
 
 void UIPanelController::BeforeHide(bool /*visible*/) {

@@ -132,6 +132,9 @@ private:
     void CompleteOpening();
     void CompleteClosing();
     void LowerBlocker();
+    /// Stops the looping motions of the panel, such as a hint's turning rays, while a dialog
+    /// covers it: nothing moves under a covering dialog, and a still screen costs next to nothing.
+    void RestMotions();
 
     std::string panelType_;
     int panelDepth_ = 0;
@@ -139,6 +142,7 @@ private:
     std::vector<Ref<WidgetTweener>> uiTweeners_;
     std::vector<FadedRect> uiRects_;
     std::vector<Ref<SceneObject>> disabledTargets_;
+    std::vector<Ref<WidgetTweener>> restingMotions_;
     Ref<Widget> backdropWidget_;
     Ref<Button> backdropTouch_;
     Task openningTask_;
