@@ -1,5 +1,6 @@
 #include "content/theme/motions.h"
 
+#include "engine/widgets/tweeners/color_tweeners.h"
 #include "engine/widgets/tweeners/transform_tweeners.h"
 
 namespace Tarvo::Motions {
@@ -47,6 +48,15 @@ void Spin(SceneObject& object, float secondsPerTurn) {
     tweener.to = {0, 0, -360};
     tweener.duration = secondsPerTurn;
     tweener.style = WidgetTweener::Style::Loop;
+}
+
+void FadeIn(SceneObject& object) {
+    auto& tweener = object.Add<TweenAlpha>();
+    tweener.from = 0;
+    tweener.to = 1;
+    tweener.duration = 0.24F;
+    tweener.stepsEvenly = true;
+    tweener.SetEnabled(false);
 }
 
 }  // namespace Tarvo::Motions

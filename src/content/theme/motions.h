@@ -18,6 +18,9 @@ void Sway(SceneObject& object, float degrees = 4, float seconds = 1.2F);
 void PopIn(SceneObject& object, float from = 0, float delay = 0);
 /// Turns clockwise.
 void Spin(SceneObject& object, float secondsPerTurn);
+/// Another that ends: fades the object in as `WidgetUtil::FadeActive` shows it, over a dialog's
+/// pop.
+void FadeIn(SceneObject& object);
 
 }  // namespace Motions
 
