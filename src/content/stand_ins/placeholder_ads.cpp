@@ -36,19 +36,28 @@ private:
     }
 };
 
-/// Can be left at any time, by its button or the back key. It fades in as it opens and out
-/// before it tells that it has closed.
+/// Can be left at any time, by its button or the back key. It fades in, and tells that it is
+/// shown once it covers the screen, so that what it hides goes only then; it fades out before it
+/// tells that it has closed.
 class FullScreenCard : public AdCard {
 public:
     Ref<TweenAlpha> fade;
 
     void Close() {
         if (std::exchange(closing_, true)) return;
+        // Left before it has covered the screen: what it was to hide goes now.
+        if (onShown) onShown.CallOnce();
         fade->onFinished.Add({this, [this] { onClosed.CallOnce(); }});
         fade->PlayReverse();
     }
 
 protected:
+    void OnCreated() override {
+        fade->onFinished.Add({this, [this] {
+                                  if (!closing_ && onShown) onShown.CallOnce();
+                              }});
+    }
+
     void OnFrame() override {
         if (Input::backPressed()) Close();
     }
