@@ -226,15 +226,18 @@ bool TurnsBack(const std::vector<float>& alphas) {
     return std::abs(*first - alphas.front()) > UNSEEN && std::abs(*last - alphas.back()) > UNSEEN;
 }
 
+/// A text that changes in a dialog that stays is the dialog's answer, not a change of dialogs.
+bool IsJudged(const Film& film, const Film::Series& series) {
+    return series.kind != Kind::Label || film.Fades(series.layer);
+}
+
 /// What a change did wrong, one line a fault.
 std::vector<std::string> Faults(const Film& film) {
     std::vector<std::string> faults;
     for (const auto& [key, series] : film.series()) {
         const std::vector<float>& alphas = series.alphas;
         const std::string what = fmt::format("{} \"{}\"", KindName(series.kind), series.name);
-        // A text that changes in a dialog that stays is the dialog's answer, not a change of
-        // dialogs.
-        const bool moves = series.kind != Kind::Label || film.Fades(series.layer);
+        const bool moves = IsJudged(film, series);
         if (const float share = LargestShare(alphas); moves && share > LARGEST_SHARE) {
             faults.push_back(
                 fmt::format("{} moves {:.0f} % of its swing in one picture", what, 100 * share));
@@ -256,7 +259,7 @@ std::vector<std::string> Faults(const Film& film) {
 float LargestShareOf(const Film& film) {
     float largest = 0;
     for (const auto& [key, series] : film.series()) {
-        largest = std::max(largest, LargestShare(series.alphas));
+        if (IsJudged(film, series)) largest = std::max(largest, LargestShare(series.alphas));
     }
     return largest;
 }
