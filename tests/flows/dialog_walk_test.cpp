@@ -417,8 +417,9 @@ protected:
     }
 };
 
-/// Faults that the walk finds and that are not mended yet: a part of the way, where it leads, and
-/// the start of the fault. Each is told when the walk meets it, and fails once it is gone.
+/// Faults that the walk finds and that are not mended yet: a part of the way, where it leads (the
+/// place, or the end of it after "> "), and the start of the fault. Each is told when the walk
+/// meets it, and fails once it is gone.
 struct Unmended {
     std::string_view way;
     std::string_view to;
@@ -436,7 +437,7 @@ std::vector<Unmended> UnmendedFaults() {
         // The confirmed restart lets the pause dialog go before the interstitial covers it.
         {"btnRestart > btnYes", "Game: STATIC > pause > ad_interstitial", "the dim lifts"},
         // The item offer goes at once as its prize closes, and the gift's dim as its prize does.
-        {"btnCoin", "Game: STATIC", ""},
+        {"btnBuy > btnCoin", "Game: STATIC", ""},
         {"btnClose > btnClose", "Game: STATIC", ""},
         // The order number on the stage's card comes in one picture, and so do the tutorial's
         // and the level-up's buttons.
@@ -451,8 +452,10 @@ std::vector<Unmended> UnmendedFaults() {
 
 bool IsUnmended(std::vector<Unmended>& unmended, const Change& change, const std::string& fault) {
     for (Unmended& known : unmended) {
-        if (change.way.find(known.way) != std::string::npos &&
-            change.to.find(known.to) != std::string::npos && fault.starts_with(known.fault)) {
+        const bool to = known.to.starts_with("> ") ? change.to.find(known.to) != std::string::npos
+                                                   : change.to == known.to;
+        if (to && change.way.find(known.way) != std::string::npos &&
+            fault.starts_with(known.fault)) {
             ++known.met;
             return true;
         }
