@@ -417,6 +417,41 @@ protected:
     }
 };
 
+/// Where each widget of the branch stands, how it is turned and how large it is.
+std::vector<std::tuple<Vec3, Quat, Vec3>> Poses(SceneObject& branch) {
+    std::vector<std::tuple<Vec3, Quat, Vec3>> poses;
+    for (const Widget* widget : branch.GetAllInBranch<Widget>()) {
+        const Transform& transform = widget->transform();
+        poses.emplace_back(transform.localPosition(), transform.localRotation(),
+                           transform.localScale());
+    }
+    return poses;
+}
+
+TEST(CoveredMotionTest, NothingUnderACoveringDialogMoves) {
+    Game game;
+    game.ToTitle("SHOP");
+    game.driver.Load("style?|1|8|0|1|0||||0:1,0:2|1|0");
+    SceneObject* pointer = nullptr;
+    game.RunUntil(
+        [&] {
+            pointer = GameScreen() ? GameScreen()->widShopTutorial.get() : nullptr;
+            return pointer && pointer->activeSelf();
+        },
+        "the shop's pointer");
+    game.driver.RunFrames(60);
+    // The pointer holds the board's buttons; the back key pauses, as in the window figures.
+    game.driver.Back();
+    game.WaitForPanel("pause");
+    game.driver.RunFrames(60);
+    const auto poses = Poses(*pointer);
+    game.driver.RunFrames(60);
+    EXPECT_EQ(Poses(*pointer), poses) << "the pointer's rays and hand under Pause";
+    game.driver.Click("btnResume");
+    game.driver.RunFrames(60);
+    EXPECT_NE(Poses(*pointer), poses) << "the pointer once Pause has gone";
+}
+
 /// Faults that the walk finds and that are not mended yet: a part of the way, where it leads (the
 /// place, or the end of it after "> "), and the start of the fault. Each is told when the walk
 /// meets it, and fails once it is gone.
