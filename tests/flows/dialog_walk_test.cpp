@@ -464,16 +464,11 @@ struct Unmended {
 
 std::vector<Unmended> UnmendedFaults() {
     return {
-        // The book's pages are filled in a picture after it has opened.
-        {"btnBook", "Title: STATIC > book", "label"},
-        // A video's panel goes before the prize it has earned comes.
+        // The video's card fades out over the video's panel before the prize it has earned comes.
         {"btnAdClose", "> reward_", "the dim lifts"},
         {"btnAdClose", "> complete_buy_item", "the dim lifts"},
-        // The confirmed restart lets the pause dialog go before the interstitial covers it.
-        {"btnRestart > btnYes", "Game: STATIC > pause > ad_interstitial", "the dim lifts"},
-        // The item offer goes at once as its prize closes, and the gift's dim as its prize does.
-        {"btnBuy > btnCoin", "Game: STATIC", ""},
-        {"btnClose > btnClose", "Game: STATIC", ""},
+        // The book's pages are filled in a picture after it has opened.
+        {"btnBook", "Title: STATIC > book", "label"},
         // The order number on the stage's card comes in one picture, and so do the tutorial's
         // and the level-up's buttons.
         {"", "Game: STATIC > stage_start", "label \"256\""},

@@ -1,6 +1,8 @@
 #include "content/theme/dialog.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "engine/widgets/tweeners/widget_tweener.h"
 #include "engine/widgets/widget_panel.h"
@@ -13,21 +15,33 @@ namespace {
 constexpr float SIDE_MARGIN = 48;
 /// Springs its object up to full size while the whole panel, backdrop included, fades in. As the
 /// pop steps evenly, no frame fades it by more than an eighth, however long the frame. While
-/// another dialog covers the panel, the pop fades the window alone: the dim stays, so that the
-/// board never shows between the two.
+/// another dialog covers the panel, and as a dialog hands its dim to the next, the pop fades all
+/// but the dim: the dim stays, so that the board never shows between the two.
 class TweenPop final : public WidgetTweener {
 public:
     Ref<WidgetPanel> layer;
-    Ref<Widget> window;
 
 private:
     void OnUpdate(float factor, bool /*isFinished*/) override {
         transform().SetLocalScale(Vec3(std::lerp(0.7F, 1.0F, Eased(Ease::OutBack, factor))));
         const auto* panel = layer->object().Get<UIPanelController>();
-        const bool comingOrGoing = !panel || !panel->isOpened() || panel->isClosing();
-        layer->SetAlpha(comingOrGoing ? factor : 1);
-        window->SetAlpha(comingOrGoing ? 1 : factor);
+        const bool keepsDim = panel && panel->popKeepsDim();
+        layer->SetAlpha(keepsDim ? 1 : factor);
+        if (parts_.empty()) TakeParts(panel ? panel->GetBackdrop().get() : nullptr);
+        for (const auto& [part, alpha] : parts_) {
+            if (part) part->SetAlpha(keepsDim ? factor * alpha : alpha);
+        }
     }
+
+    /// The layer's parts but its dim, each with the opacity that it was built with.
+    void TakeParts(const Widget* dim) {
+        for (SceneObject& part : layer->object().children()) {
+            auto* widget = part.Get<Widget>();
+            if (widget && widget != dim) parts_.emplace_back(widget, widget->alpha());
+        }
+    }
+
+    std::vector<std::pair<Ref<Widget>, float>> parts_;
 };
 
 SceneObject& AddWindow(PanelBase& panel) {
@@ -44,7 +58,6 @@ SceneObject& AddWindow(PanelBase& panel) {
     // Nothing shows until the panel plays the tweener.
     auto& pop = window.Add<TweenPop>();
     pop.layer = panel.uiPanel;
-    pop.window = window.Get<Widget>();
     pop.duration = 0.24F;
     pop.stepsEvenly = true;
     pop.SetEnabled(false);
