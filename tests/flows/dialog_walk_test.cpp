@@ -469,12 +469,8 @@ std::vector<Unmended> UnmendedFaults() {
         {"btnAdClose", "> complete_buy_item", "the dim lifts"},
         // The book's pages are filled in a picture after it has opened.
         {"btnBook", "Title: STATIC > book", "label"},
-        // The order number on the stage's card comes in one picture, and so do the tutorial's
-        // and the level-up's buttons.
-        {"", "Game: STATIC > stage_start", "label \"256\""},
+        // The stage's card goes in one picture once its prize has gone.
         {"", "Game: STATIC > stage_clear", ""},
-        {"btnPlay", "Game: STATIC > tutorial", "label \"Next\""},
-        {"btnLevelUp", "Game: STATIC > level_up_even", "label \"Continue\""},
         // The pointer's own dim goes as the shop's comes.
         {"btnShopTutorial", "Game: STATIC > shop", ""},
     };

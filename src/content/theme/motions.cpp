@@ -41,6 +41,14 @@ void PopIn(SceneObject& object, float from, float delay) {
     tweener.ease = Ease::OutBack;
     // As a dialog's own pop, so that a long frame slows it rather than making it jump.
     tweener.stepsEvenly = true;
+    if (from > 0) return;
+    // What grows from nothing fades in with it, rather than showing whole in its first picture.
+    auto& fade = object.Add<TweenAlpha>();
+    fade.from = 0;
+    fade.to = 1;
+    fade.duration = tweener.duration;
+    fade.delay = delay;
+    fade.stepsEvenly = true;
 }
 
 void Spin(SceneObject& object, float secondsPerTurn) {
