@@ -469,10 +469,6 @@ std::vector<Unmended> UnmendedFaults() {
         {"btnAdClose", "> complete_buy_item", "the dim lifts"},
         // The book's pages are filled in a picture after it has opened.
         {"btnBook", "Title: STATIC > book", "label"},
-        // The stage's card goes in one picture once its prize has gone.
-        {"", "Game: STATIC > stage_clear", ""},
-        // The pointer's own dim goes as the shop's comes.
-        {"btnShopTutorial", "Game: STATIC > shop", ""},
     };
 }
 
