@@ -467,8 +467,6 @@ std::vector<Unmended> UnmendedFaults() {
         // The video's card fades out over the video's panel before the prize it has earned comes.
         {"btnAdClose", "> reward_", "the dim lifts"},
         {"btnAdClose", "> complete_buy_item", "the dim lifts"},
-        // The book's pages are filled in a picture after it has opened.
-        {"btnBook", "Title: STATIC > book", "label"},
     };
 }
 
