@@ -49,7 +49,6 @@ void PanelGame::OnClick_Pause() {
 
 void PanelGame::OnClick_Shop() {
     if (!CanOpenPanel()) return;
-    DismissShopTutorial();
     ReportButton(AnalyticHelper::InGameActions::shop);
     const Action showChosenChef(this, [this, before = GameData::instance().GetSelectedChef()] {
         if (waitNextStage_) return;
@@ -57,7 +56,15 @@ void PanelGame::OnClick_Shop() {
         if (chef != before) env->SetChef(chef);
         CheckPanelQueue();
     });
-    AfterClose(dialogs->Open(PanelType::SHOP), showChosenChef);
+    const Panel shop = dialogs->Open(PanelType::SHOP);
+    // The pointer's dim goes under the shop's once the shop has come, so that the board does not
+    // show between the two.
+    if (shop) {
+        shop->onStart.AddOnce({this, &PanelGame::DismissShopTutorial});
+    } else {
+        DismissShopTutorial();
+    }
+    AfterClose(shop, showChosenChef);
 }
 
 }  // namespace Tarvo

@@ -40,13 +40,15 @@ void HoldBreath(const Ref<AnimationEndListener>& figure, std::string_view idle, 
     if (ClipState* state = figure->anim->FindState(idle)) state->speed = hold ? 0 : 1;
 }
 
-/// Decodes the pages of the crates, their effects and the guests, which a page does in tens of
-/// milliseconds when it is first drawn: here behind the loading card rather than in play, at the
-/// first merge or as the guest comes in. Only a screen that shows its pictures needs them.
+/// Decodes the pages of the crates, their effects, the guests and the chefs, which a page does in
+/// tens of milliseconds when it is first drawn: here behind the loading card rather than in play,
+/// at the first merge, as the guest comes in or as a new chef is bought over the board. Only a
+/// screen that shows its pictures needs them.
 void ReadRunArt() {
     if (!Host::current().display().visible()) return;
     const GameSettings& settings = GameSettings::instance();
-    for (const Atlas* atlas : {&settings.gameAtlas(), &settings.guestAtlas()}) {
+    for (const Atlas* atlas :
+         {&settings.gameAtlas(), &settings.guestAtlas(), &settings.chefAtlas()}) {
         atlas->ReadPages(Screen::density());
     }
 }

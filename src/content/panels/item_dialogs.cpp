@@ -65,6 +65,8 @@ void BuildItemBuy(SceneObject& root) {
     panel.btnCoin3 = pack(3, panel.lblAmountCoin3);
     panel.btnClose = dialog.CloseButton();
     dialog.screen().Pinned("Coins", Pivot::Top, {-225, -56}).CoinCounter({});
+    // The prize of a purchase shows alone, and the offer does not come back as it goes.
+    panel.autoHideTargets = {dialog.object()};
 }
 
 void BuildItemUse(SceneObject& root) {

@@ -24,6 +24,7 @@ void BuildLevelView(LevelUpPanelBase& panel, const Builder& view) {
     coins.Icon("coins_small", {-86, 0}, 150);
     panel.lblCoinAmount = coins.Line("", {96, 0}, TextStyles::Number(76, Palette::YELLOW), 190);
     const Builder way = view.Group("Continue", {0, -370});
+    Motions::FadeIn(way.object());
     panel.btnClose = way.Button("btnClose", "@common.continue", Tone::Primary, {});
 }
 

@@ -1,5 +1,6 @@
 #include "app/dialogs/rewards/chest_panels.h"
 #include "content/panels/panels.h"
+#include "content/theme/motions.h"
 #include "content/widgets/offer_buttons.h"
 #include "content/widgets/prizes.h"
 #include "scene/animation/animation_end_listener.h"
@@ -46,6 +47,7 @@ Builder BuildChest(ChestPanelBase& panel, std::string_view title, Tone tone) {
     panel.animChest->anim = stage.object().Add<Animation>().AddClip(OpeningClip());
 
     const Builder buttons = popup.Group("Buttons", {0, -310});
+    Motions::FadeIn(buttons.object());
     panel.widButtons = buttons.object();
     panel.widCoinBurst = CoinBurst(popup, PRIZE_AT);
     return buttons;

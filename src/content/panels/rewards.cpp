@@ -15,6 +15,7 @@ constexpr float PRIZE_SIDE = 260;
 /// Adds the way out and the coin total. Returns the group of the button.
 SceneObject& AddClosing(VPanelCompleteBuy& panel, const Popup& popup) {
     const Builder buttons = popup.Group("Buttons", {0, -310});
+    Motions::FadeIn(buttons.object());
     panel.btnClose = buttons.Button("btnClose", "@reward.great", Tone::Primary, {});
     panel.widCoinBurst = CoinBurst(popup, PRIZE_AT);
     return buttons.object();

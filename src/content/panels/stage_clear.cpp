@@ -114,6 +114,8 @@ void BuildStageClear(SceneObject& root) {
     panel.autoHideTargets = {panel.widPhase2};
 
     SceneObject& served = AddDish(panel, addPhase("Serve", panel.widPhase3), panel.texUnit3);
+    // The served dish fades in as the prize goes, rather than showing whole in one picture.
+    Motions::FadeIn(*panel.widPhase3);
     panel.pivotPhase3 = served.transform();
     panel.pivotPhase3Offset = {};
     panel.tweenPhase3 = AddFlight(served, Ease::InBack);

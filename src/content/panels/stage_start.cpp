@@ -9,12 +9,13 @@ namespace {
 
 constexpr float GUEST_X = -128;
 
-/// The guest steps up to the counter and orders; the dish swells in the speech bubble.
+/// The guest steps up to the counter and orders; the dish swells and fades in in the speech bubble.
 AnimationClip IntroClip() {
     AnimationClip clip("LAni_stage_start");
     clip.MoveX("Guest", {{0, GUEST_X - 90}, {0.35F, GUEST_X, Ease::OutBack}})
         .Fade("Guest", {{0, 0}, {0.2F, 1}})
         .Activate("Order", {{0, false}, {0.3F, true}})
+        .Fade("Order", {{0.3F, 0}, {0.5F, 1}})
         .Scale("Order", {{0.3F, 0.2F}, {0.6F, 1, Ease::OutBack}})
         .Rotate("Order/Picture", {{0.7F, 0}, {0.8F, 7}, {0.95F, -7}, {1.1F, 4}, {1.2F, 0}})
         .LastUntil(1.8F);

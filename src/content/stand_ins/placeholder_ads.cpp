@@ -9,6 +9,7 @@
 #include "engine/widgets/bars/progress_bar.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/touch_box.h"
+#include "engine/widgets/tweeners/color_tweeners.h"
 #include "engine/widgets/widget_panel.h"
 #include "engine/widgets/widget_root.h"
 #include "ui/localization/localization_pack.h"
@@ -21,6 +22,8 @@ constexpr int BANNER_DEPTH = 800;
 constexpr int FULL_SCREEN_DEPTH = 2000;
 constexpr Vec2 BANNER_SIZE{696, 116};
 constexpr float REWARD_SECONDS = 3;
+/// As long as a dialog's pop.
+constexpr float FULL_SCREEN_FADE = 0.24F;
 
 class BannerCard : public AdCard {
 public:
@@ -33,15 +36,34 @@ private:
     }
 };
 
-/// Can be left at any time, by its button or the back key.
+/// Can be left at any time, by its button or the back key. It fades in, and tells that it is
+/// shown once it covers the screen, so that what it hides goes only then; it fades out before it
+/// tells that it has closed.
 class FullScreenCard : public AdCard {
 public:
-    void Close() { onClosed.CallOnce(); }
+    Ref<TweenAlpha> fade;
+
+    void Close() {
+        if (std::exchange(closing_, true)) return;
+        // Left before it has covered the screen: what it was to hide goes now.
+        if (onShown) onShown.CallOnce();
+        fade->onFinished.Add({this, [this] { onClosed.CallOnce(); }});
+        fade->PlayReverse();
+    }
 
 protected:
+    void OnCreated() override {
+        fade->onFinished.Add({this, [this] {
+                                  if (!closing_ && onShown) onShown.CallOnce();
+                              }});
+    }
+
     void OnFrame() override {
         if (Input::backPressed()) Close();
     }
+
+private:
+    bool closing_ = false;
 };
 
 class RewardedCard : public FullScreenCard {
@@ -85,6 +107,12 @@ void BuildBanner(SceneObject& root) {
 
 Builder BuildFullScreen(SceneObject& root, FullScreenCard& card) {
     const Builder screen = AddLayer(root, FULL_SCREEN_DEPTH);
+    root.Get<WidgetPanel>()->SetAlpha(0);
+    card.fade = root.Add<TweenAlpha>();
+    card.fade->from = 0;
+    card.fade->to = 1;
+    card.fade->duration = FULL_SCREEN_FADE;
+    card.fade->stepsEvenly = true;
     TouchBox::Of(screen.Cover(Palette::COCOA).object());
     screen.Rays({0, 120}, 640);
     Motions::Sway(screen.Icon("prop_kettle", {0, 120}, 180).object(), 8, 0.7F);

@@ -1,6 +1,8 @@
 #include "content/theme/dialog.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "engine/widgets/tweeners/widget_tweener.h"
 #include "engine/widgets/widget_panel.h"
@@ -12,7 +14,9 @@ namespace {
 
 constexpr float SIDE_MARGIN = 48;
 /// Springs its object up to full size while the whole panel, backdrop included, fades in. As the
-/// pop steps evenly, no frame fades it by more than an eighth, however long the frame.
+/// pop steps evenly, no frame fades it by more than an eighth, however long the frame. While
+/// another dialog covers the panel, and as a dialog hands its dim to the next, the pop fades all
+/// but the dim: the dim stays, so that the board never shows between the two.
 class TweenPop final : public WidgetTweener {
 public:
     Ref<WidgetPanel> layer;
@@ -20,8 +24,24 @@ public:
 private:
     void OnUpdate(float factor, bool /*isFinished*/) override {
         transform().SetLocalScale(Vec3(std::lerp(0.7F, 1.0F, Eased(Ease::OutBack, factor))));
-        layer->SetAlpha(factor);
+        const auto* panel = layer->object().Get<UIPanelController>();
+        const bool keepsDim = panel && panel->popKeepsDim();
+        layer->SetAlpha(keepsDim ? 1 : factor);
+        if (parts_.empty()) TakeParts(panel ? panel->GetBackdrop().get() : nullptr);
+        for (const auto& [part, alpha] : parts_) {
+            if (part) part->SetAlpha(keepsDim ? factor * alpha : alpha);
+        }
     }
+
+    /// The layer's parts but its dim, each with the opacity that it was built with.
+    void TakeParts(const Widget* dim) {
+        for (SceneObject& part : layer->object().children()) {
+            auto* widget = part.Get<Widget>();
+            if (widget && widget != dim) parts_.emplace_back(widget, widget->alpha());
+        }
+    }
+
+    std::vector<std::pair<Ref<Widget>, float>> parts_;
 };
 
 SceneObject& AddWindow(PanelBase& panel) {

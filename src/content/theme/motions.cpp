@@ -1,5 +1,6 @@
 #include "content/theme/motions.h"
 
+#include "engine/widgets/tweeners/color_tweeners.h"
 #include "engine/widgets/tweeners/transform_tweeners.h"
 
 namespace Tarvo::Motions {
@@ -40,6 +41,14 @@ void PopIn(SceneObject& object, float from, float delay) {
     tweener.ease = Ease::OutBack;
     // As a dialog's own pop, so that a long frame slows it rather than making it jump.
     tweener.stepsEvenly = true;
+    if (from > 0) return;
+    // What grows from nothing fades in with it, rather than showing whole in its first picture.
+    auto& fade = object.Add<TweenAlpha>();
+    fade.from = 0;
+    fade.to = 1;
+    fade.duration = tweener.duration;
+    fade.delay = delay;
+    fade.stepsEvenly = true;
 }
 
 void Spin(SceneObject& object, float secondsPerTurn) {
@@ -47,6 +56,15 @@ void Spin(SceneObject& object, float secondsPerTurn) {
     tweener.to = {0, 0, -360};
     tweener.duration = secondsPerTurn;
     tweener.style = WidgetTweener::Style::Loop;
+}
+
+void FadeIn(SceneObject& object) {
+    auto& tweener = object.Add<TweenAlpha>();
+    tweener.from = 0;
+    tweener.to = 1;
+    tweener.duration = 0.24F;
+    tweener.stepsEvenly = true;
+    tweener.SetEnabled(false);
 }
 
 }  // namespace Tarvo::Motions

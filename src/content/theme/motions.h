@@ -14,10 +14,14 @@ void Pulse(SceneObject& object, float amount = 0.06F, float seconds = 0.6F);
 void Bob(SceneObject& object, float height = 12, float seconds = 1);
 /// Rocks that far to either side.
 void Sway(SceneObject& object, float degrees = 4, float seconds = 1.2F);
-/// The one motion that ends: once the object is shown, it springs up from that share of its size.
+/// The one motion that ends: once the object is shown, it springs up from that share of its size,
+/// and fades in as it grows when it grows from nothing.
 void PopIn(SceneObject& object, float from = 0, float delay = 0);
 /// Turns clockwise.
 void Spin(SceneObject& object, float secondsPerTurn);
+/// Another that ends: fades the object in as `WidgetUtil::FadeActive` shows it, over a dialog's
+/// pop.
+void FadeIn(SceneObject& object);
 
 }  // namespace Motions
 

@@ -87,6 +87,13 @@ public:
     bool atTop = false;
     Action onRewardEarned;
     Action onClosed;
+    /// Runs once the card covers the screen; at its creation, unless the card fades in.
+    Action onShown;
+
+protected:
+    void OnCreated() override {
+        if (onShown) onShown.CallOnce();
+    }
 };
 
 }  // namespace Tarvo

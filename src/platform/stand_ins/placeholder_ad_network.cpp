@@ -35,8 +35,8 @@ public:
             card.atTop = request_.atTop;
             card.onRewardEarned = {this, &PlaceholderAd::EarnReward};
             card.onClosed = {this, &PlaceholderAd::Close};
+            if (!isBanner()) card.onShown = {this, [this] { handlers_.onOpening(); }};
         });
-        if (!isBanner()) handlers_.onOpening();
     }
 
     void Hide() override {

@@ -4,6 +4,7 @@
 #include "engine/routine/waits.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/touch_box.h"
+#include "engine/widgets/tweeners/color_tweeners.h"
 #include "engine/widgets/tweeners/widget_tweener.h"
 #include "engine/widgets/widget.h"
 #include "engine/widgets/widget_event_listener.h"
@@ -35,6 +36,11 @@ void FadeAll(const std::vector<Ref<SceneObject>>& objects, bool active) {
     for (const Ref<SceneObject>& object : objects) {
         if (object) WidgetUtil::FadeActive(*object, active);
     }
+}
+
+/// A dialog with such a backdrop covers what lies below it.
+bool Dims(PanelBackdropType backdrop) {
+    return backdrop == PanelBackdropType::Gray || backdrop == PanelBackdropType::Black;
 }
 
 }  // namespace
@@ -120,17 +126,39 @@ void UIPanelController::Close(bool closeImmediate) {
     }
     for (const Ref<WidgetTweener>& tweener : uiTweeners_) tweener->PlayReverse();
     uiTweeners_.front()->onFinished.AddOnce({this, &UIPanelController::CompleteClosing});
+    FadeAnsweredDim(uiTweeners_.front()->duration);
+}
+
+void UIPanelController::TakeDimOver() {
+    if (isOpened_ || !Dims(config.backdropType)) return;
+    takesDim_ = true;
+    for (const Ref<WidgetTweener>& tweener : uiTweeners_) tweener->Sample(0, false);
+}
+
+void UIPanelController::FadeAnsweredDim(float duration) const {
+    if (!navigationController || navigationController->topPanel().get() != this) return;
+    const auto& panels = navigationController->panels();
+    if (panels.size() < 2) return;
+    const UIPanelController& below = *panels[panels.size() - 2];
+    if (!below.keepsHidden_ || !below.backdropWidget_) return;
+    auto& fade = TweenAlpha::Begin(below.backdropWidget_->object(), duration, 0);
+    fade.stepsEvenly = true;
 }
 
 void UIPanelController::CompleteClosing() {
     Guarded([this] { OnClose(); });
+    const bool handsDim = handsDimOver_ && backdropWidget_;
     visibleChildren_.clear();
     uiTweeners_.clear();
     uiRects_.clear();
     backdropWidget_ = nullptr;
     backdropTouch_ = nullptr;
-    if (navigationController) navigationController->PopPanel(*this);
+    const Ref<UINavigationController> navigator = navigationController;
+    if (navigator) navigator->PopPanel(*this);
+    const Ref<UIPanelController> below = navigator ? navigator->topPanel() : nullptr;
     onClose.Execute();
+    if (handsDim && navigator && navigator->topPanel() != below)
+        navigator->topPanel()->TakeDimOver();
     onClosed.Execute();
     OnAfterClosing();
     isClosed_ = true;
@@ -221,6 +249,7 @@ void UIPanelController::ApplyTopPanelConfig(const UIPanelControllerConfig& topPa
         return;
     }
     BeforeHide(self.activeSelf());
+    if (Dims(topPanelConfig.backdropType)) RestMotions();
     if (topPanelConfig.hidePreviousPanels && !config.alwaysShow) {
         const bool wasShown = self.activeSelf();
         self.SetActive(false);
@@ -230,8 +259,20 @@ void UIPanelController::ApplyTopPanelConfig(const UIPanelControllerConfig& topPa
 }
 
 void UIPanelController::BeforeShow(bool /*visible*/) {
+    for (const Ref<WidgetTweener>& motion : std::exchange(restingMotions_, {})) {
+        if (motion) motion->SetEnabled(true);
+    }
     const std::vector<Ref<SceneObject>> hidden = std::exchange(disabledTargets_, {});
     if (!keepsHidden_) FadeAll(hidden, true);
+}
+
+void UIPanelController::RestMotions() {
+    if (!restingMotions_.empty()) return;
+    for (WidgetTweener* motion : object().GetAllInBranch<WidgetTweener>()) {
+        if (motion->style == WidgetTweener::Style::Once || !motion->enabled()) continue;
+        motion->SetEnabled(false);
+        restingMotions_.emplace_back(motion);
+    }
 }
 
 void UIPanelController::BeforeHide(bool /*visible*/) {

@@ -63,9 +63,18 @@ public:
     void Close(bool closeImmediate = false);
 
     /// For a dialog whose answer the panel above it shows, such as the prize of a gift: the targets
-    /// that the panel above hides stay hidden as it goes, so that the answered dialog is not seen
-    /// again on its way out.
+    /// that the panel above hides stay hidden as it goes, and the dim fades out with it, so that
+    /// the answered dialog is not seen again on its way out.
     void KeepHiddenWhenUncovered() { keepsHidden_ = true; }
+
+    /// For a dialog that another takes the place of as it closes, such as a video whose prize comes
+    /// as it goes: its dim stays while the rest fades out, and the dialog that its `onClose`
+    /// callbacks push takes the dim over, whole from its first picture, so that the board does not
+    /// show between the two.
+    void HandDimOver() { handsDimOver_ = true; }
+    /// Whether the panel's pop fades all but its dim and leaves the dim whole: while it is
+    /// covered, as it takes over a dim, and as it hands its own over.
+    bool popKeepsDim() const { return isClosing_ ? handsDimOver_ : isOpened_ || takesDim_; }
 
     /// Runs `action` after that many ends of a frame.
     Task StartAfterDelay(const Action& action, int frame = 1);
@@ -131,7 +140,16 @@ private:
     void DoOpen();
     void CompleteOpening();
     void CompleteClosing();
+    /// The dialog below, when it keeps hidden under this one, its answer, lets its dim go as this
+    /// one goes: the two leave the board together, and the answered dialog, which goes after its
+    /// answer, takes nothing with it in one picture.
+    void FadeAnsweredDim(float duration) const;
+    /// Shows the dim that the dialog it replaces hands over, and the start of its opening.
+    void TakeDimOver();
     void LowerBlocker();
+    /// Stops the looping motions of the panel, such as a hint's turning rays, while a dialog
+    /// covers it: nothing moves under a covering dialog, and a still screen costs next to nothing.
+    void RestMotions();
 
     std::string panelType_;
     int panelDepth_ = 0;
@@ -139,11 +157,14 @@ private:
     std::vector<Ref<WidgetTweener>> uiTweeners_;
     std::vector<FadedRect> uiRects_;
     std::vector<Ref<SceneObject>> disabledTargets_;
+    std::vector<Ref<WidgetTweener>> restingMotions_;
     Ref<Widget> backdropWidget_;
     Ref<Button> backdropTouch_;
     Task openningTask_;
     bool holdsBlocker_ = false;
     bool keepsHidden_ = false;
+    bool handsDimOver_ = false;
+    bool takesDim_ = false;
     bool isOpenning_ = false;
     bool isOpened_ = false;
     bool isClosing_ = false;

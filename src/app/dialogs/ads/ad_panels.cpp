@@ -85,7 +85,12 @@ void PanelAdInterstitial::ReportEnd(bool success) const {
 void PanelAdRewardVideo::ShowAd() {
     AnalyticHelper::ReportRewardAdClick(location);
     if (btnCancel) btnCancel->onClick.Add({this, &PanelAdRewardVideo::OnClick_Cancel});
-    AdControl::ShowRewardVideo({this, &PanelAdRewardVideo::OnCompleteAd}, timeout);
+    AdControl::ShowRewardVideo({this, &PanelAdRewardVideo::OnCompleteVideo}, timeout);
+}
+
+void PanelAdRewardVideo::OnCompleteVideo(bool success) {
+    if (success && prizeFollows) HandDimOver();
+    OnCompleteAd(success);
 }
 
 bool PanelAdRewardVideo::HasTimedOut() const {

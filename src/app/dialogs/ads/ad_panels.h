@@ -60,6 +60,9 @@ private:
 class PanelAdRewardVideo final : public AdPanelBase {
 public:
     Ref<Button> btnCancel;
+    /// Set by an opener whose prize shows an earned reward: the prize then takes the panel's place
+    /// and its dim.
+    bool prizeFollows = false;
 
 private:
     void ShowAd() override;
@@ -67,6 +70,7 @@ private:
     void ReportOpened(int loadSeconds) const override;
     void ReportEnd(bool success) const override;
 
+    void OnCompleteVideo(bool success);
     void OnClick_Cancel();
 };
 

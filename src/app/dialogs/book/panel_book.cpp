@@ -5,10 +5,13 @@
 
 namespace Tarvo {
 
-void PanelBook::OnStart() {
-    btnClose->onClick.Add({this, [this] { Close(); }});
+void PanelBook::OnBeforeOpenning() {
     scrollView->SetDepth(panelDepth() + 2);
     scrollView->Init();
+}
+
+void PanelBook::OnStart() {
+    btnClose->onClick.Add({this, [this] { Close(); }});
 }
 
 }  // namespace Tarvo

@@ -13,6 +13,8 @@ public:
     Ref<BookList> scrollView;
 
 protected:
+    /// The pages are filled before the book pops, so that they come in with it.
+    void OnBeforeOpenning() override;
     void OnStart() override;
 };
 

@@ -58,11 +58,15 @@ void PanelItemBuy::InitOffer(WidgetProductBuy& offer, LabelWidget& amount,
                              const ProductInfo& product) {
     amount.SetText("×" + std::to_string(product.amount));
     const auto onClick = [type = product.type] { ReportItemButton("buy", type); };
-    const auto onPurchased = [product](bool success) {
-        if (success) RecordPurchase(product);
+    const auto onPurchased = [this, product](bool success) {
+        if (!success) return;
+        RecordPurchase(product);
+        // The prize answers the offer, which goes as the prize does.
+        KeepHiddenWhenUncovered();
     };
     const char* adLocation = product.price.type == MoneyType::ad ? RewardAdLocations::ingame : "";
-    offer.Init(product, adLocation, onClick, onPurchased, {this, &PanelItemBuy::OnCompleteBuy});
+    offer.Init(product, adLocation, onClick, {this, onPurchased},
+               {this, &PanelItemBuy::OnCompleteBuy});
 }
 
 void PanelItemBuy::OnStart() {

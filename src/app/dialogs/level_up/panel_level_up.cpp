@@ -14,6 +14,7 @@
 #include "storage/game/constants.h"
 #include "storage/game/game_data.h"
 #include "ui/feedback/vibration_control.h"
+#include "ui/util/widget_util.h"
 
 namespace Tarvo {
 
@@ -31,7 +32,7 @@ void LevelUpPanelBase::OnAwake() {
 void LevelUpPanelBase::InitLevel(int userLevel, const ProductInfo& product) {
     lblLevel->SetText(std::to_string(userLevel));
     btnAd->SetProduct(product);
-    btnClose->object().SetActive(false);
+    btnClose->object().parent()->SetActive(false);
 
     const int row = std::clamp(userLevel, 1, Constants::LEVELUP_COIN_REWARD_LEVEL_MAX);
     const int coins = Constants::LEVELUP_COIN_REWARDS.at(row).amount;
@@ -50,7 +51,7 @@ void LevelUpPanelBase::OnStart() {
 
 void LevelUpPanelBase::OnCoinBurstEnd() {
     coinBurstEnabled_ = false;
-    btnClose->object().SetActive(true);
+    WidgetUtil::FadeActive(*btnClose->object().parent(), true);
 }
 
 void LevelUpPanelBase::OnClick_Close() {

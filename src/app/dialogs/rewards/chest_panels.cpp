@@ -11,6 +11,7 @@
 #include "services/analytics/analytic_helper.h"
 #include "storage/game/constants.h"
 #include "storage/game/game_data.h"
+#include "ui/util/widget_util.h"
 
 namespace Tarvo {
 namespace {
@@ -43,7 +44,7 @@ void ChestPanelBase::OnStart() {
 
 void ChestPanelBase::OnChestOpened() {
     if (coinBurstEnabled_) PlayCoinButst();
-    widButtons->SetActive(true);
+    WidgetUtil::FadeActive(*widButtons, true);
     isReady_ = true;
 }
 

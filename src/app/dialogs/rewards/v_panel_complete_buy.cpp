@@ -3,6 +3,7 @@
 #include "app/dialogs/rewards/widget_coin_burst.h"
 #include "engine/widgets/button.h"
 #include "storage/game/game_data.h"
+#include "ui/util/widget_util.h"
 
 namespace Tarvo {
 
@@ -47,7 +48,7 @@ void VPanelCompleteBuy::ExpectReward(const ChestProduct& reward) {
 }
 
 void VPanelCompleteBuy::ShowAfterCoinBurst(Ref<SceneObject> buttons) {
-    const Action show(this, [buttons] { buttons->SetActive(true); });
+    const Action show(this, [buttons] { WidgetUtil::FadeActive(*buttons, true); });
     coinBurstEnabled_ ? PlayCoinButst(show) : show();
 }
 

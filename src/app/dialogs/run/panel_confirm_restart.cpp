@@ -14,6 +14,8 @@ void PanelConfirmRestart::OnStart() {
     btnClose->onClick.Add({this, [this] { Close(); }});
     btnYes->onClick.Add({this, [this] {
                              canRestart_ = true;
+                             // The interstitial, or the title, takes the dialog's place.
+                             HandDimOver();
                              Close();
                          }});
 }

@@ -149,7 +149,8 @@ void PanelStageClear::Grant(int multiply) {
 }
 
 void PanelStageClear::PlayCloseAnim() {
-    ShowPhase(3);
+    ShowPhase(0);
+    WidgetUtil::FadeActive(*widPhase3, true);
     const Vec3 start = pivotPhase3->localPosition() + pivotPhase3Offset;
     WidgetUtil::SetPosition(*pivotPhase3, *guest_);
     WidgetExtension::Replay(*tweenPhase3, start, pivotPhase3->localPosition() + pivotPhase3Offset);
