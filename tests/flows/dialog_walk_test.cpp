@@ -169,9 +169,9 @@ public:
     /// Whether the layer itself fades, rather than what lies over it.
     bool Fades(const Key& layer) const {
         const auto found = own_.find(layer);
-        return found != own_.end() &&
-               std::ranges::minmax(found->second).max - std::ranges::minmax(found->second).min >
-                   UNSEEN;
+        if (found == own_.end() || found->second.empty()) return false;
+        const auto [least, most] = std::ranges::minmax(found->second);
+        return most - least > UNSEEN;
     }
 
     /// Whether the last picture shows the same as the one before.
