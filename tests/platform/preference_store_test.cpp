@@ -368,6 +368,24 @@ protected:
         return fmt::format("{}={:028}", key, value);
     }
 
+    /// Sets every pair to `value`.
+    static void SetPairs(SqlitePreferenceStore& store, int value) {
+        for (int pair = 0; pair < PAIRS; ++pair) {
+            store.SetInt(Key(pair), value);
+            store.SetString(Companion(Key(pair)), Digest(Key(pair), value));
+        }
+    }
+
+    /// A game that takes its copy at its first commit, saves newer values of every pair, and
+    /// quits with one value more.
+    void PlayAndQuit() {
+        auto store = Open();
+        store.Commit();
+        SetPairs(store, NEWER);
+        store.Commit();
+        store.SetInt("fresh", 1);
+    }
+
     /// Quits with every pair saved, then saves newer values of every pair and deletes one without
     /// quitting, as a crash would leave the file. Returns the file.
     std::string SaveThenCrash() {
@@ -375,10 +393,7 @@ protected:
             auto store = Open();
             store.SetInt(GONE, SAVED);
             store.SetString(Companion(GONE), Digest(GONE, SAVED));
-            for (int pair = 0; pair < PAIRS; ++pair) {
-                store.SetInt(Key(pair), SAVED);
-                store.SetString(Companion(Key(pair)), Digest(Key(pair), SAVED));
-            }
+            SetPairs(store, SAVED);
         }
         PreferenceMap newer;
         PreferenceKeys keys = {GONE, Companion(GONE)};
@@ -530,29 +545,16 @@ TEST_F(DamagedStoreTest, NoKillDuringAMendOrARebuildLosesWhatTheFilesHeld) {
 TEST_F(DamagedStoreTest, NoKillDuringACommitOrAQuitPartsAValueFromItsDigest) {
     {
         auto store = Open();
-        for (int pair = 0; pair < PAIRS; ++pair) {
-            store.SetInt(Key(pair), SAVED);
-            store.SetString(Companion(Key(pair)), Digest(Key(pair), SAVED));
-        }
+        SetPairs(store, SAVED);
     }
     const fs::path saved = folder.path().string() + ".saved";
     fs::remove_all(saved);
     fs::copy(folder.path(), saved);
-    const auto playAndQuit = [this] {
-        auto store = Open();
-        store.Commit();
-        for (int pair = 0; pair < PAIRS; ++pair) {
-            store.SetInt(Key(pair), NEWER);
-            store.SetString(Companion(Key(pair)), Digest(Key(pair), NEWER));
-        }
-        store.Commit();
-        store.SetInt("fresh", 1);
-    };
     int kills = 0;
     for (bool killed = true; killed; ++kills) {
         fs::remove_all(folder.path());
         fs::copy(saved, folder.path());
-        killed = KillAtWrite(playAndQuit, kills + 1);
+        killed = KillAtWrite([this] { PlayAndQuit(); }, kills + 1);
         // The copy is the store as some commit left it, "fresh" included after the quit.
         EXPECT_THAT(PreferenceFile::ReadCopy(folder.path() / "prefs.db.backup").size(),
                     testing::AnyOf(2 * PAIRS, 2 * PAIRS + 1));
@@ -600,21 +602,9 @@ TEST_F(DamagedStoreTest, APowerCutAtAnySyncLosesNothingThatWasSynced) {
         {"a commit and a quit",
          [&] {
              auto store = Open();
-             for (int pair = 0; pair < PAIRS; ++pair) {
-                 store.SetInt(Key(pair), SAVED);
-                 store.SetString(Companion(Key(pair)), Digest(Key(pair), SAVED));
-             }
+             SetPairs(store, SAVED);
          },
-         [&] {
-             auto store = Open();
-             store.Commit();
-             for (int pair = 0; pair < PAIRS; ++pair) {
-                 store.SetInt(Key(pair), NEWER);
-                 store.SetString(Companion(Key(pair)), Digest(Key(pair), NEWER));
-             }
-             store.Commit();
-             store.SetInt("fresh", 1);
-         },
+         [&] { PlayAndQuit(); },
          std::nullopt,
          {}},
         {"a mend of a store newer than its copy, its journal beside it",
