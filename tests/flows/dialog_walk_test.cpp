@@ -17,6 +17,7 @@
 #include "engine/widgets/widget_root.h"
 #include "storage/prefs/encrypted_prefs.h"
 #include "support/game_test.h"
+#include "ui/navigation/panel_type.h"
 #include "ui/navigation/ui_navigation_controller.h"
 #include "ui/navigation/ui_panel_controller.h"
 
@@ -129,6 +130,10 @@ public:
         std::vector<float> alphas;
         /// The layer that it lies in, for a label.
         std::tuple<Kind, std::uint32_t, std::uint32_t> layer;
+        /// For a layer: a dialog of the navigator, rather than the screen itself (the scene's root
+        /// panel) or an overlay (a scene change's cover, the loading card, an ad), which come and
+        /// go within one change.
+        bool isDialog = false;
     };
     using Key = std::tuple<Kind, std::uint32_t, std::uint32_t>;
 
@@ -156,6 +161,8 @@ public:
             // A layer that is all cover, such as the black of a scene change, is seen as that.
             if (drawn == 0) drawn = sheets;
             Record(layerKey, layer.name, drawn * seen, layerKey);
+            series_[layerKey].isDialog =
+                layer.panel->object().Get<UIPanelController>() && layer.name != PanelType::STATIC;
             own_[layerKey].resize(pictures_, 0);
             own_[layerKey].push_back(drawn);
             for (float sheet : layer.sheets) clear *= 1 - sheet;
@@ -218,12 +225,12 @@ float LargestShare(const std::vector<float>& alphas) {
     return largest < UNSEEN ? 0 : largest / (high - low);
 }
 
-/// Whether it fades out and then in again, or in and then out.
+/// Whether it fades out and then in again, or in and then out: on the way it is seen less than at
+/// either end, or more.
 bool TurnsBack(const std::vector<float>& alphas) {
-    const auto [low, high] = std::ranges::minmax_element(alphas);
-    const auto first = std::min(low, high);
-    const auto last = std::max(low, high);
-    return std::abs(*first - alphas.front()) > UNSEEN && std::abs(*last - alphas.back()) > UNSEEN;
+    const auto [low, high] = std::ranges::minmax(alphas);
+    const auto [lowerEnd, higherEnd] = std::minmax(alphas.front(), alphas.back());
+    return low < lowerEnd - UNSEEN || high > higherEnd + UNSEEN;
 }
 
 /// A text that changes in a dialog that stays is the dialog's answer, not a change of dialogs.
@@ -242,7 +249,7 @@ std::vector<std::string> Faults(const Film& film) {
             faults.push_back(
                 fmt::format("{} moves {:.0f} % of its swing in one picture", what, 100 * share));
         }
-        if (series.kind == Kind::Dialog && TurnsBack(alphas)) {
+        if (series.isDialog && TurnsBack(alphas)) {
             faults.push_back(what + " is drawn again after it went, or goes after it came");
         }
         if (series.kind == Kind::Dim && alphas.front() > UNSEEN && alphas.back() > UNSEEN) {
@@ -452,57 +459,19 @@ TEST(CoveredMotionTest, NothingUnderACoveringDialogMoves) {
     EXPECT_NE(Poses(*pointer), poses) << "the pointer once Pause has gone";
 }
 
-/// Faults that the walk finds and that are not mended yet: a part of the way, where it leads (the
-/// place, or the end of it after "> "), and the start of the fault. Each is told when the walk
-/// meets it, and fails once it is gone.
-struct Unmended {
-    std::string_view way;
-    std::string_view to;
-    std::string_view fault;
-    int met = 0;
-};
-
-std::vector<Unmended> UnmendedFaults() {
-    return {
-        // The video's card fades out over the video's panel before the prize it has earned comes.
-        {"btnAdClose", "> reward_", "the dim lifts"},
-        {"btnAdClose", "> complete_buy_item", "the dim lifts"},
-    };
-}
-
-bool IsUnmended(std::vector<Unmended>& unmended, const Change& change, const std::string& fault) {
-    for (Unmended& known : unmended) {
-        const bool to = known.to.starts_with("> ") ? change.to.find(known.to) != std::string::npos
-                                                   : change.to == known.to;
-        if (to && change.way.find(known.way) != std::string::npos &&
-            fault.starts_with(known.fault)) {
-            ++known.met;
-            return true;
-        }
-    }
-    return false;
-}
-
 TEST_P(DialogWalkTest, NoChangeCutsMovesTooFarOrLiftsTheDim) {
-    std::vector<Unmended> unmended = UnmendedFaults();
     std::map<std::string, std::pair<int, float>> places;
     for (const Change& change : Walk()) {
         auto& [count, largest] = places[change.to];
         ++count;
         largest = std::max(largest, change.largestShare);
         for (const std::string& fault : change.faults) {
-            if (!IsUnmended(unmended, change, fault)) {
-                ADD_FAILURE() << change.way << " (to " << change.to << "): " << fault;
-            }
+            ADD_FAILURE() << change.way << " (to " << change.to << "): " << fault;
         }
     }
     for (const auto& [place, reached] : places) {
         std::cout << fmt::format("{} | {} | {} changes | largest step {:.0f} %\n", GetParam().name,
                                  place, reached.first, 100 * reached.second);
-    }
-    for (const Unmended& known : unmended) {
-        if (known.met > 0)
-            std::cout << "not yet mended: " << known.to << ": " << known.fault << "\n";
     }
 }
 

@@ -98,8 +98,6 @@ void WidgetProductBuy::Buy() {
     }
     if (product_.price.type == MoneyType::ad) {
         const auto video = PushIfNamed<PanelAdRewardVideo>(PanelType::AD_VIDEO);
-        video->prizeFollows =
-            PanelType::NamesPanel(completeFeedbackPanelType) && product_.price.amount <= 1;
         video->onClose.AddOnce(NAMED_CALLBACK(OnComplete_BuyProduct_Ad));
         video->Init(adLocation_);
     } else if (const auto question = PushIfNamed<VPanelConfirmBuy>(confirmPanelType)) {

@@ -37,8 +37,8 @@ private:
 };
 
 /// Can be left at any time, by its button or the back key. It fades in, and tells that it is
-/// shown once it covers the screen, so that what it hides goes only then; it fades out before it
-/// tells that it has closed.
+/// shown once it covers the screen, so that what it hides goes only then; it tells that it has
+/// closed as it starts to fade out, so that what follows it comes in under it.
 class FullScreenCard : public AdCard {
 public:
     Ref<TweenAlpha> fade;
@@ -47,11 +47,17 @@ public:
         if (std::exchange(closing_, true)) return;
         // Left before it has covered the screen: what it was to hide goes now.
         if (onShown) onShown.CallOnce();
-        fade->onFinished.Add({this, [this] { onClosed.CallOnce(); }});
+        onClosed.CallOnce();
         fade->PlayReverse();
     }
 
+    void Dismiss() override {
+        fade->onFinished.Add({this, [this] { object().Destroy(); }});
+    }
+
 protected:
+    bool isClosing() const { return closing_; }
+
     void OnCreated() override {
         fade->onFinished.Add({this, [this] {
                                   if (!closing_ && onShown) onShown.CallOnce();
@@ -73,6 +79,7 @@ public:
 
 private:
     void OnFrame() override {
+        if (isClosing()) return;
         watched_ = std::min(watched_ + Time::unscaledDelta(), REWARD_SECONDS);
         bar->SetValue(watched_ / REWARD_SECONDS);
         const int left = static_cast<int>(std::ceil(REWARD_SECONDS - watched_));

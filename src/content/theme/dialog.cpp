@@ -27,17 +27,19 @@ private:
         const auto* panel = layer->object().Get<UIPanelController>();
         const bool keepsDim = panel && panel->popKeepsDim();
         layer->SetAlpha(keepsDim ? 1 : factor);
-        if (parts_.empty()) TakeParts(panel ? panel->GetBackdrop().get() : nullptr);
+        if (parts_.empty()) TakeParts();
         for (const auto& [part, alpha] : parts_) {
             if (part) part->SetAlpha(keepsDim ? factor * alpha : alpha);
         }
     }
 
-    /// The layer's parts but its dim, each with the opacity that it was built with.
-    void TakeParts(const Widget* dim) {
+    /// The layer's parts but its dim, each with the opacity that it was built with. The dim is
+    /// the backdrop and any shade that the dialog lays at the backdrop's depth.
+    void TakeParts() {
         for (SceneObject& part : layer->object().children()) {
             auto* widget = part.Get<Widget>();
-            if (widget && widget != dim) parts_.emplace_back(widget, widget->alpha());
+            if (widget && widget->depth != UIPanelController::BACKDROP_DEPTH_2D)
+                parts_.emplace_back(widget, widget->alpha());
         }
     }
 

@@ -90,6 +90,9 @@ public:
     /// Runs once the card covers the screen; at its creation, unless the card fades in.
     Action onShown;
 
+    /// Ends the card once it has told that it has closed: at once, unless it fades out first.
+    virtual void Dismiss() { object().DestroyNow(); }
+
 protected:
     void OnCreated() override {
         if (onShown) onShown.CallOnce();

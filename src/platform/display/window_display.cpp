@@ -1,6 +1,10 @@
 #include "platform/display/window_display.h"
 
 #include <algorithm>
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <system_error>
 #include <utility>
 
 #include <SDL.h>

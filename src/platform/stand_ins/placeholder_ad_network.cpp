@@ -1,5 +1,7 @@
 #include "platform/stand_ins/placeholder_ad_network.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "engine/routine/call_after.h"
@@ -67,7 +69,7 @@ private:
     }
 
     void Close() {
-        Hide();
+        if (card_) std::exchange(card_, {})->Get<AdCard>()->Dismiss();
         if (hasEarned_ && script_.rewardDelay) {
             After(*script_.rewardDelay, [this] { handlers_.onEarnedReward(); });
         }

@@ -30,17 +30,17 @@ void AdPanelBase::OnOpenedAd(float loadSeconds) {
     ReportOpened(RoundToInt(loadSeconds));
 }
 
-void AdPanelBase::OnCompleteAd(bool success) {
+void AdPanelBase::OnCompleteAd(bool success, bool closeImmediate) {
     if (isClosing()) return;
     ReportEnd(success);
     HideLoading();
     if (widFailed && !success && HasTimedOut()) widFailed->SetActive(true);
-    CloseWith(success);
+    CloseWith(success, closeImmediate);
 }
 
-void AdPanelBase::CloseWith(bool success) {
+void AdPanelBase::CloseWith(bool success, bool closeImmediate) {
     onClose.SetParameter(0, success);
-    Close();
+    Close(closeImmediate);
 }
 
 void AdPanelBase::OnClose() {
@@ -67,7 +67,7 @@ void AdPanelBase::ReleaseScreen() {
 
 void PanelAdInterstitial::ShowAd() {
     AnalyticHelper::ReportInterstitialAdClick(location);
-    AdControl::ShowInterstitial({this, &PanelAdInterstitial::OnCompleteAd}, timeout);
+    AdControl::ShowInterstitial({this, [this](bool success) { OnCompleteAd(success); }}, timeout);
 }
 
 bool PanelAdInterstitial::HasTimedOut() const {
@@ -88,9 +88,12 @@ void PanelAdRewardVideo::ShowAd() {
     AdControl::ShowRewardVideo({this, &PanelAdRewardVideo::OnCompleteVideo}, timeout);
 }
 
+// The reward arrives while the video still covers the panel, which shows nothing but its dim: the
+// panel goes at once, and a prize that its opener shows takes the dim over, so that the prize comes
+// in under the video as that fades.
 void PanelAdRewardVideo::OnCompleteVideo(bool success) {
-    if (success && prizeFollows) HandDimOver();
-    OnCompleteAd(success);
+    if (success) HandDimOver();
+    OnCompleteAd(success, success);
 }
 
 bool PanelAdRewardVideo::HasTimedOut() const {

@@ -34,8 +34,8 @@ protected:
     virtual void ReportOpened(int loadSeconds) const = 0;
     virtual void ReportEnd(bool success) const = 0;
 
-    void OnCompleteAd(bool success);
-    void CloseWith(bool success);
+    void OnCompleteAd(bool success, bool closeImmediate = false);
+    void CloseWith(bool success, bool closeImmediate = false);
 
 private:
     void OnStart() final;
@@ -60,9 +60,6 @@ private:
 class PanelAdRewardVideo final : public AdPanelBase {
 public:
     Ref<Button> btnCancel;
-    /// Set by an opener whose prize shows an earned reward: the prize then takes the panel's place
-    /// and its dim.
-    bool prizeFollows = false;
 
 private:
     void ShowAd() override;

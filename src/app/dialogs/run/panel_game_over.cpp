@@ -57,8 +57,9 @@ void PanelGameOver::InitOffer(WidgetProductBuy& offer, Money price, const std::s
     const auto onPurchased = [revive](bool success) {
         if (success) RecordRevive(revive);
     };
+    const bool isVideo = price.type == MoneyType::ad;
     offer.Init(revive, adLocation, [] { ReportButton(ResultActions::revive); }, onPurchased,
-               {this, &PanelGameOver::OnCompleteBuy});
+               {this, [this, isVideo](bool success) { OnCompleteBuy(success, isVideo); }});
 }
 
 void PanelGameOver::OnStart() {
@@ -66,11 +67,13 @@ void PanelGameOver::OnStart() {
     btnExit->onClick.Add({this, &PanelGameOver::OnClick_Close});
 }
 
-void PanelGameOver::OnCompleteBuy(bool success) {
+// A revive that a video paid for arrives while the video still covers the dialog, which then goes
+// with the video rather than being seen again on its way out.
+void PanelGameOver::OnCompleteBuy(bool success, bool paidByVideo) {
     if (!success) return;
     GameData::instance().IncrReviveCount();
     canRevive_ = true;
-    Close();
+    Close(paidByVideo);
 }
 
 void PanelGameOver::OnClick_Close() {

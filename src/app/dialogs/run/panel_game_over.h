@@ -23,7 +23,7 @@ public:
     Ref<SceneObject> widNoRevive;
     Ref<Button> btnClose;
 
-    void OnCompleteBuy(bool success);
+    void OnCompleteBuy(bool success, bool paidByVideo);
     void OnClosedAdInterstitial();
 
 private:
