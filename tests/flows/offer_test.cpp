@@ -177,6 +177,14 @@ TEST_F(OfferTest, AVideoLeftEarlyEarnsNothingAndTheNextOnePays) {
     ExpectBackAtCounter();
     EXPECT_EQ(TakeCalls(), "click unpaid failed;");
 
+    // Left a moment before its end: the video's end comes while its card fades out.
+    Click("btnBuy");
+    WaitForButton("btnAdClose");
+    driver.RunFrames(170);
+    driver.Click("btnAdClose");
+    ExpectBackAtCounter();
+    EXPECT_EQ(TakeCalls(), "click unpaid failed;");
+
     Click("btnBuy");
     WatchVideo();
     Click("btnClose");
