@@ -67,10 +67,10 @@ public:
     /// the answered dialog is not seen again on its way out.
     void KeepHiddenWhenUncovered() { keepsHidden_ = true; }
 
-    /// For a dialog that another takes the place of as it closes, such as a video whose prize comes
-    /// as it goes: its dim stays while the rest fades out, and the dialog that its `onClose`
-    /// callbacks push takes the dim over, whole from its first picture, so that the board does not
-    /// show between the two.
+    /// For a dialog that another takes the place of as it closes, such as "Start over?" whose
+    /// interstitial comes as it goes, or a video whose prize does: its dim stays while the rest
+    /// fades out, and the dialog that its `onClose` callbacks push takes the dim over, whole from
+    /// its first picture, so that the board does not show between the two.
     void HandDimOver() { handsDimOver_ = true; }
     /// Whether the panel's pop fades all but its dim and leaves the dim whole: while it is
     /// covered, as it takes over a dim, and as it hands its own over.
