@@ -4,7 +4,6 @@
 #include "content/widgets/offer_buttons.h"
 #include "content/widgets/prizes.h"
 #include "engine/animation/animation.h"
-#include "engine/widgets/tweeners/color_tweeners.h"
 #include "engine/widgets/tweeners/transform_tweeners.h"
 
 namespace Tarvo {
@@ -17,7 +16,6 @@ constexpr float BOARD_SIDE = 104;
 constexpr float SERVED_SIDE = 80;
 constexpr float FLIGHT_SECONDS = 0.55F;
 constexpr Vec2 BUTTON_SIZE{480, 104};
-constexpr float CHOICE_FADE = 0.24F;
 
 SceneObject& AddDish(PanelStageClear& panel, const Builder& phase,
                      std::vector<Ref<TextureWidget>>& textures) {
@@ -106,11 +104,7 @@ void BuildStageClear(SceneObject& root) {
     BuildChoice(panel, addPhase("Choice", panel.widPhase2));
     // The choice fades in as the crate reaches it and out under the prize that it pays, and does
     // not come back as the prize goes.
-    auto& fade = panel.widPhase2->Add<TweenAlpha>();
-    fade.from = 0;
-    fade.duration = CHOICE_FADE;
-    fade.stepsEvenly = true;
-    fade.SetEnabled(false);
+    Motions::FadeIn(*panel.widPhase2);
     panel.autoHideTargets = {panel.widPhase2};
 
     SceneObject& served = AddDish(panel, addPhase("Serve", panel.widPhase3), panel.texUnit3);

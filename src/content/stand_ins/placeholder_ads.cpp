@@ -22,8 +22,6 @@ constexpr int BANNER_DEPTH = 800;
 constexpr int FULL_SCREEN_DEPTH = 2000;
 constexpr Vec2 BANNER_SIZE{696, 116};
 constexpr float REWARD_SECONDS = 3;
-/// As long as a dialog's pop.
-constexpr float FULL_SCREEN_FADE = 0.24F;
 
 class BannerCard : public AdCard {
 public:
@@ -115,11 +113,9 @@ void BuildBanner(SceneObject& root) {
 Builder BuildFullScreen(SceneObject& root, FullScreenCard& card) {
     const Builder screen = AddLayer(root, FULL_SCREEN_DEPTH);
     root.Get<WidgetPanel>()->SetAlpha(0);
-    card.fade = root.Add<TweenAlpha>();
-    card.fade->from = 0;
-    card.fade->to = 1;
-    card.fade->duration = FULL_SCREEN_FADE;
-    card.fade->stepsEvenly = true;
+    // It fades in as it is created, and out as it closes.
+    card.fade = Motions::FadeIn(root);
+    card.fade->SetEnabled(true);
     TouchBox::Of(screen.Cover(Palette::COCOA).object());
     screen.Rays({0, 120}, 640);
     Motions::Sway(screen.Icon("prop_kettle", {0, 120}, 180).object(), 8, 0.7F);

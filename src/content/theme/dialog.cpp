@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/theme/motions.h"
 #include "engine/widgets/tweeners/widget_tweener.h"
 #include "engine/widgets/widget_panel.h"
 #include "ui/feedback/sound_play_ui.h"
@@ -60,7 +61,7 @@ SceneObject& AddWindow(PanelBase& panel) {
     // Nothing shows until the panel plays the tweener.
     auto& pop = window.Add<TweenPop>();
     pop.layer = panel.uiPanel;
-    pop.duration = 0.24F;
+    pop.duration = Motions::POP_SECONDS;
     pop.stepsEvenly = true;
     pop.SetEnabled(false);
     pop.layer->SetAlpha(0);

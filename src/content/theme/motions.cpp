@@ -6,6 +6,16 @@
 namespace Tarvo::Motions {
 namespace {
 
+/// Fades its object in from nothing over that long, as a dialog's pop steps.
+TweenAlpha& AddFadeIn(SceneObject& object, float seconds) {
+    auto& fade = object.Add<TweenAlpha>();
+    fade.from = 0;
+    fade.to = 1;
+    fade.duration = seconds;
+    fade.stepsEvenly = true;
+    return fade;
+}
+
 template <class Tweener>
 void Swing(SceneObject& object, Vec3 from, Vec3 to, float seconds) {
     auto& tweener = object.Add<Tweener>();
@@ -43,12 +53,7 @@ void PopIn(SceneObject& object, float from, float delay) {
     tweener.stepsEvenly = true;
     if (from > 0) return;
     // What grows from nothing fades in with it, rather than showing whole in its first picture.
-    auto& fade = object.Add<TweenAlpha>();
-    fade.from = 0;
-    fade.to = 1;
-    fade.duration = tweener.duration;
-    fade.delay = delay;
-    fade.stepsEvenly = true;
+    AddFadeIn(object, tweener.duration).delay = delay;
 }
 
 void Spin(SceneObject& object, float secondsPerTurn) {
@@ -58,13 +63,10 @@ void Spin(SceneObject& object, float secondsPerTurn) {
     tweener.style = WidgetTweener::Style::Loop;
 }
 
-void FadeIn(SceneObject& object) {
-    auto& tweener = object.Add<TweenAlpha>();
-    tweener.from = 0;
-    tweener.to = 1;
-    tweener.duration = 0.24F;
-    tweener.stepsEvenly = true;
-    tweener.SetEnabled(false);
+TweenAlpha& FadeIn(SceneObject& object) {
+    TweenAlpha& fade = AddFadeIn(object, POP_SECONDS);
+    fade.SetEnabled(false);
+    return fade;
 }
 
 }  // namespace Tarvo::Motions

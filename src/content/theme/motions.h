@@ -3,10 +3,14 @@
 namespace Tarvo {
 
 class SceneObject;
+class TweenAlpha;
 
 /// Endless motions that bring a template to life. None belongs on a direct child of a panel's
 /// root, whose tweeners the panel plays to open and to close.
 namespace Motions {
+
+/// As long as a dialog's pop, which what comes and goes with a dialog lasts too.
+constexpr float POP_SECONDS = 0.24F;
 
 /// Swells by that share of its size and back.
 void Pulse(SceneObject& object, float amount = 0.06F, float seconds = 0.6F);
@@ -20,8 +24,8 @@ void PopIn(SceneObject& object, float from = 0, float delay = 0);
 /// Turns clockwise.
 void Spin(SceneObject& object, float secondsPerTurn);
 /// Another that ends: fades the object in as `WidgetUtil::FadeActive` shows it, over a dialog's
-/// pop.
-void FadeIn(SceneObject& object);
+/// pop, and out as it hides it. Returns the fade, which waits to be played.
+TweenAlpha& FadeIn(SceneObject& object);
 
 }  // namespace Motions
 
