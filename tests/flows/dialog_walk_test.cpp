@@ -315,6 +315,13 @@ public:
         RunUntil(CanSteer, "a block to steer");
     }
 
+    /// Stage 1 played to "Kitchen full!" with that many revives used.
+    void FillKitchen(int revives) {
+        Play("0;7:2:6,0;6:2:5,0;5:2:4,0;4:2:3,0;3:2:2", "0:1,0:2", revives);
+        driver.TapCell(2, 3);
+        WaitForPanel("game_over");
+    }
+
     static GameData& data() { return GameData::instance(); }
 
     /// Lets the game run until the screen is still and a tap reaches something, watching it.
@@ -480,18 +487,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Start{"FirstStart", [](Game&) {}}, Start{"Title", [](Game& game) { game.ToTitle(); }},
         Start{"Run", [](Game& game) { game.Play("", "0:1,0:2"); }},
-        Start{"KitchenFull",
-              [](Game& game) {
-                  game.Play("0;7:2:6,0;6:2:5,0;5:2:4,0;4:2:3,0;3:2:2", "0:1,0:2");
-                  game.driver.TapCell(2, 3);
-                  game.WaitForPanel("game_over");
-              }},
-        Start{"LastRevive",
-              [](Game& game) {
-                  game.Play("0;7:2:6,0;6:2:5,0;5:2:4,0;4:2:3,0;3:2:2", "0:1,0:2", 3);
-                  game.driver.TapCell(2, 3);
-                  game.WaitForPanel("game_over");
-              }},
+        Start{"KitchenFull", [](Game& game) { game.FillKitchen(0); }},
+        Start{"LastRevive", [](Game& game) { game.FillKitchen(3); }},
         Start{"StageClear",
               [](Game& game) {
                   game.Play("0;7:0:6", "0:7,0:1");

@@ -63,10 +63,9 @@ std::size_t CutPoint(std::string_view word, int width,
     return slash != std::string_view::npos && slash + 1 > end / 2 ? slash + 1 : end;
 }
 
-/// The text with a capital first letter, and a question mark for each byte that is no UTF-8, as a
-/// path may hold.
-/// The reason as a sentence: it begins with a capital and ends with a full stop, as the log's
-/// lines, which it also is, do not.
+/// The reason as a sentence, with a question mark for each byte that is no UTF-8, as a path may
+/// hold: it begins with a capital and ends with a full stop, as the log's lines, which it also is,
+/// do not.
 std::string Readable(std::string_view text) {
     std::string sentence;
     utf8::replace_invalid(text.begin(), text.end(), std::back_inserter(sentence), '?');
